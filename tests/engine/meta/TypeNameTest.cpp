@@ -1,0 +1,29 @@
+#include "engine/meta/TypeName.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace landrix {
+namespace outer::inner {
+struct Widget {};
+template <class T>
+struct Box {};
+}  // namespace outer::inner
+
+namespace {
+struct Renamed {};
+}  // namespace
+
+TEST(TypeName, IsTheClassNameWithoutNamespaces) {
+    EXPECT_EQ(TypeName<outer::inner::Widget>(), "Widget");
+    EXPECT_EQ(TypeName<outer::inner::Box<outer::inner::Widget>>(), "Box<Widget>");
+    EXPECT_EQ(TypeName<int>(), "int");
+}
+
+TEST(TypeName, ARegisteredNameWins) {
+    RegisterTypeName<Renamed>("Shown");
+    EXPECT_EQ(TypeName<Renamed>(), "Shown");
+}
+
+}  // namespace landrix
