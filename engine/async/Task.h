@@ -82,7 +82,7 @@ class TaskAwaiter {
 public:
     explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) {}
     bool await_ready() const noexcept { return !_state || _state->IsDone(); }
-    void await_suspend(std::coroutine_handle<> handle) { _state->continuations.push_back(handle); }
+    void await_suspend(std::coroutine_handle<> handle) { _state->AddContinuation(handle); }
     T await_resume() {
         if constexpr (std::is_void_v<T>) {
             if (_state) _state->RethrowIfFailed();

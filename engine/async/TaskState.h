@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/async/OperationCanceled.h"
@@ -17,7 +18,9 @@ namespace detail {
 struct TaskStateBase {
     TaskStatus status = TaskStatus::Pending;
     std::exception_ptr error;
-    std::vector<std::coroutine_handle<>> continuations;
+    // Nearly every task has one awaiter: it is kept inline, any further ones in the vector.
+    std::coroutine_handle<> continuation;
+    std::vector<std::coroutine_handle<>> moreContinuations;
 
     bool IsDone() const { return status != TaskStatus::Pending; }
 
@@ -30,10 +33,20 @@ struct TaskStateBase {
     }
     bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceled())); }
 
+    void AddContinuation(std::coroutine_handle<> handle) {
+        if (!continuation) {
+            continuation = handle;
+        } else {
+            moreContinuations.push_back(handle);
+        }
+    }
+
     void ResumeContinuations() {
-        auto waiting = std::move(continuations);
-        continuations.clear();
-        for (auto handle : waiting) handle.resume();
+        auto first = std::exchange(continuation, nullptr);
+        auto more = std::move(moreContinuations);
+        moreContinuations.clear();
+        if (first) first.resume();
+        for (auto handle : more) handle.resume();
     }
 
     void RethrowIfFailed() const {

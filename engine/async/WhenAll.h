@@ -75,7 +75,9 @@ template <class T>
     requires(!std::is_void_v<T>)
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     auto results = std::make_shared<std::vector<std::optional<T>>>(tasks.size());
-    co_await detail::WhenAllOf<T>(tasks, [results](std::size_t i, T value) { (*results)[i].emplace(std::move(value)); });
+    // A named join, not a temporary inside co_await: g++ 12 would destroy the lambda twice.
+    auto joined = detail::WhenAllOf<T>(tasks, [results](std::size_t i, T value) { (*results)[i].emplace(std::move(value)); });
+    co_await joined;
     std::vector<T> out;
     out.reserve(results->size());
     for (auto& value : *results) out.push_back(std::move(*value));

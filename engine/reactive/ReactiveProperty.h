@@ -31,8 +31,11 @@ struct PropertyState {
         return Observable<T>([weak](Observer<T> observer) -> Subscription {
             auto state = weak.lock();
             if (!state || !observer.OnNext) return {};
+            // Join first, so handlers keep subscription order even when one subscribes another
+            // during its first delivery.
+            auto subscription = state->handlers->Add(observer.OnNext);
             observer.OnNext(state->value);
-            return state->handlers->Add(observer.OnNext);
+            return subscription;
         });
     }
 
