@@ -1,5 +1,9 @@
 #include "engine/meta/TypeName.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -46,6 +50,14 @@ std::string TypeNameOf(std::type_index type, std::string_view fallback) {
     std::lock_guard lock(registry.mutex);
     auto it = registry.names.find(type);
     return it != registry.names.end() ? it->second : std::string(fallback);
+}
+
+std::string TypeNameOf(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    const std::string_view readable = status == 0 && demangled ? std::string_view(demangled.get()) : type.name();
+    return TypeNameOf(std::type_index(type), detail::StripNamespaces(readable));
 }
 
 }  // namespace landrix

@@ -27,6 +27,9 @@ std::string StripNamespaces(std::string_view qualified);
 void RegisterTypeName(std::type_index type, std::string name);
 std::string TypeNameOf(std::type_index type, std::string_view fallback);
 
+// The name of an object's dynamic type (a registered name, else the demangled class name).
+std::string TypeNameOf(const std::type_info& type);
+
 template <class T>
 std::string TypeName() {
     return TypeNameOf(std::type_index(typeid(T)), detail::StripNamespaces(detail::CompilerTypeName<T>()));

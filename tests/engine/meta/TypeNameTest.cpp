@@ -7,6 +7,10 @@
 namespace landrix {
 namespace outer::inner {
 struct Widget {};
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Circle : Shape {};
 template <class T>
 struct Box {};
 }  // namespace outer::inner
@@ -19,6 +23,12 @@ TEST(TypeName, IsTheClassNameWithoutNamespaces) {
     EXPECT_EQ(TypeName<outer::inner::Widget>(), "Widget");
     EXPECT_EQ(TypeName<outer::inner::Box<outer::inner::Widget>>(), "Box<Widget>");
     EXPECT_EQ(TypeName<int>(), "int");
+}
+
+TEST(TypeName, OfADynamicTypeIsItsClassName) {
+    outer::inner::Circle circle;
+    const outer::inner::Shape& shape = circle;
+    EXPECT_EQ(TypeNameOf(typeid(shape)), "Circle");
 }
 
 TEST(TypeName, ARegisteredNameWins) {
