@@ -1,0 +1,119 @@
+#include "core/Utilities/Collections/RegularGrid.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Utilities/Collections/GridExtensions.h"
+
+namespace landrix {
+namespace {
+
+using ::testing::ElementsAre;
+
+template <class TCell>
+std::vector<TCell> Cells(const IReadOnlyRegularGrid<TCell>& grid) {
+    std::vector<TCell> cells;
+    for (const auto& cell : grid) cells.push_back(cell);
+    return cells;
+}
+
+// A grid whose cells name their own coordinates.
+RegularGrid<std::string> Named(std::int32_t columns, std::int32_t rows) {
+    RegularGrid<std::string> grid(columns, rows, "");
+    for (std::int32_t y = 0; y < rows; ++y) {
+        for (std::int32_t x = 0; x < columns; ++x) grid(x, y) = std::to_string(x) + std::to_string(y);
+    }
+    return grid;
+}
+
+TEST(RegularGrid, EnumeratesCellsInRowOrder) {
+    EXPECT_THAT(Cells(Named(3, 2)), ElementsAre("00", "10", "20", "01", "11", "21"));
+    EXPECT_TRUE(Cells(RegularGrid<int>(0, 4, 1)).empty());
+    EXPECT_TRUE(Cells(RegularGrid<int>(4, 0, 1)).empty());
+}
+
+TEST(RegularGrid, EveryCellStartsWithTheDefaultValue) {
+    auto shared = std::make_shared<int>(5);
+    const RegularGrid<std::shared_ptr<int>> grid(2, 3, shared);
+    for (const auto& cell : grid) EXPECT_EQ(cell, shared);
+    EXPECT_EQ(shared.use_count(), 7);
+}
+
+TEST(RegularGrid, AWriteThroughTheWritableLookupIsSeenByTheReadOnlyOne) {
+    RegularGrid<int> grid(3, 2, 0);
+    IRegularGrid<int>& writable = grid;
+    const IReadOnlyRegularGrid<int>& readOnly = grid;
+    writable(2, 1) = 7;
+    ++writable(0, 1);
+    EXPECT_EQ(readOnly(2, 1), 7);
+    EXPECT_EQ(readOnly(0, 1), 1);
+    EXPECT_EQ(readOnly(1, 0), 0);
+
+    RegularGrid<bool> flags(2, 2, false);
+    flags(1, 1) = true;
+    EXPECT_THAT(Cells(flags), ElementsAre(false, false, false, true));
+}
+
+TEST(RegularGrid, ACopyIsNotAffectedByLaterWritesToTheSource) {
+    auto source = Named(2, 2);
+    const RegularGrid<std::string> copy(static_cast<const IReadOnlyRegularGrid<std::string>&>(source));
+    const RegularGrid<std::string> plainCopy = source;
+    source(1, 1) = "changed";
+    EXPECT_EQ(copy(1, 1), "11");
+    EXPECT_EQ(plainCopy(1, 1), "11");
+    EXPECT_EQ(copy.Columns(), 2);
+    EXPECT_EQ(copy.Rows(), 2);
+}
+
+TEST(RegularGrid, ALookupOutsideTheGridIsRefused) {
+    RegularGrid<int> grid(3, 2, 0);
+    const std::vector<std::pair<int, int>> outside = {{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {3, 2}};
+    for (const auto& [x, y] : outside) {
+        EXPECT_THROW(grid(x, y), std::out_of_range) << x << ", " << y;
+        EXPECT_THROW(std::as_const(grid)(x, y), std::out_of_range) << x << ", " << y;
+    }
+    try {
+        (void)grid(3, 0);
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Cell (3, 0) is outside the grid of 3 columns and 2 rows");
+    }
+}
+
+TEST(RegularGrid, ANegativeSizeIsRefused) {
+    EXPECT_THROW(RegularGrid<int>(-1, 2, 0), std::invalid_argument);
+    EXPECT_THROW(RegularGrid<int>(2, -1, 0), std::invalid_argument);
+}
+
+TEST(GridExtensions, IsValidAcceptsExactlyTheCellsOfTheGrid) {
+    const RegularGrid<int> grid(3, 2, 0);
+    struct Case {
+        int x, y;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {-1, 0, false}, {0, -1, false}, {3, 0, false}, {0, 2, false},
+        {0, 0, true},   {2, 1, true},   {1, 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GridExtensions::IsValid(grid, c.x, c.y), c.valid) << c.x << ", " << c.y;
+}
+
+TEST(GridExtensions, TheDiagnosticStringShowsTheTopRowFirstPaddedToTheWidestCell) {
+    RegularGrid<int> grid(2, 2, 0);
+    grid(0, 0) = 1;
+    grid(1, 0) = 22;
+    grid(0, 1) = 3;
+    grid(1, 1) = 4;
+    EXPECT_EQ(GridExtensions::ToDiagnosticString(grid), "[ 3,  4]\n[ 1, 22]");
+    EXPECT_EQ(GridExtensions::ToDiagnosticString(RegularGrid<std::string>(1, 1, "\xC3\xA9t\xC3\xA9")),
+              "[\xC3\xA9t\xC3\xA9]");
+    EXPECT_THROW(GridExtensions::ToDiagnosticString(RegularGrid<int>(0, 0, 0)), std::logic_error);
+}
+
+}  // namespace
+}  // namespace landrix
