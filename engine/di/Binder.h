@@ -37,7 +37,11 @@ public:
         AddContracts(typename detail::Flatten<Contracts...>::type{});
         return *this;
     }
-    Binder& ToInterfaces() { return To<InterfacesOf<T>>(); }
+    Binder& ToInterfaces() {
+        static_assert(!std::is_same_v<InterfacesOf<T>, TypeList<>>,
+                      "the class declares no interfaces: add `using Interfaces = TypeList<...>;`");
+        return To<InterfacesOf<T>>();
+    }
     Binder& ToInterfacesAndSelf() { return To<InterfacesOf<T>, T>(); }
 
     // The object is the caller's and must outlive the container; it is not injected unless

@@ -53,7 +53,8 @@ struct InterfacesOf<T> {
 }  // namespace detail
 
 // The interfaces a class declares with `using Interfaces = TypeList<IA, IB>;`, inherited ones
-// included (a class that declares none has its base's list). C++ cannot list a class's bases, so
+// included (a class that declares none has its base's list; one with two such bases must declare
+// its own, or it has none). C++ cannot list a class's bases, so
 // the bind-by-interfaces helpers read this declaration.
 template <class T>
 using InterfacesOf = typename detail::InterfacesOf<T>::type;

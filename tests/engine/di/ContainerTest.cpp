@@ -79,6 +79,20 @@ TEST_F(ContainerTest, ASingleAnswersEveryContractWithTheOneObject) {
     EXPECT_EQ(Wallet::Made, 1);
 }
 
+class RichWallet : public Wallet {};
+
+TEST_F(ContainerTest, TheInterfaceHelpersBindTheDeclaredInterfacesInheritedListsIncluded) {
+    container.BindInterfacesTo<Wallet>().AsSingle();
+    container.BindInterfacesAndSelfTo<RichWallet>().WithId("RICH").AsSingle();
+
+    EXPECT_TRUE(container.HasBinding<IWallet>());
+    EXPECT_TRUE(container.HasBinding<IShop>());
+    EXPECT_FALSE(container.HasBinding<Wallet>());
+    EXPECT_FALSE(container.HasBinding<Service>());
+    EXPECT_EQ(static_cast<const Wallet*>(&container.Resolve<IShop>("RICH")),
+              &container.Resolve<RichWallet>("RICH"));
+}
+
 TEST_F(ContainerTest, AnIdBindingAnswersOnlyRequestsWithItsId) {
     Camera system{"system"};
     Camera other{"other"};

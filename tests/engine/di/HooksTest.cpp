@@ -117,6 +117,22 @@ TEST_F(HooksTest, AnObjectUnderTwoBindingsIsDisposedOnceAndAnUnboundOneNotAtAll)
     EXPECT_EQ(Take(), (std::vector<std::string>{"dispose A", "destroy B", "destroy A"}));
 }
 
+TEST_F(HooksTest, AFailingDisposeIsLoggedAndTheOthersAreStillDisposed) {
+    struct Failing : IDisposable {
+        void Dispose() override { throw std::runtime_error("dispose failed"); }
+    };
+    LogCapture capture;
+    {
+        Container container;
+        container.Bind<Named<A>>().To<IDisposable>().AsSingle();
+        container.Bind<Failing>().To<IDisposable>().AsSingle();
+        container.ResolveRoots();
+        Take();
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"dispose A", "destroy A"}));
+    EXPECT_TRUE(capture.Contains(LogType::Exception, "dispose failed"));
+}
+
 TEST_F(HooksTest, AChildDisposesAndDestroysWhatItOwnsAndLeavesItsParentsObjects) {
     Container root;
     root.Bind<Named<A>>().To<IDisposable, Named<A>>().AsSingle();

@@ -109,6 +109,24 @@ TEST_F(InjectionTest, ABoundOptionalPointerIsGiven) {
     EXPECT_EQ(shop->Ads, &container.Resolve<IAds>());
 }
 
+TEST_F(InjectionTest, AnIdTagGivesABoundOptionalAndEveryBindingWithTheId) {
+    struct Popups {
+        void Construct(Id<"UI", Camera*> ui, Id<"UI", std::vector<Camera*>> all) {
+            Ui = ui;
+            All = all.Get();
+        }
+        Camera* Ui = nullptr;
+        std::vector<Camera*> All;
+    };
+    Camera ui{"ui"};
+    container.Bind<Camera>().FromInstance(main);
+    container.Bind<Camera>().WithId("UI").FromInstance(ui);
+    container.Bind<Camera>().WithId("OTHER").FromInstance(system);
+    auto popups = container.Instantiate<Popups>();
+    EXPECT_EQ(popups->Ui, &ui);
+    EXPECT_EQ(popups->All, (std::vector<Camera*>{&ui}));
+}
+
 TEST_F(InjectionTest, ParametersAreResolvedLeftToRight) {
     struct Both {
         void Construct(Network&, Profile&) {}
