@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/math/Vec2Int.h"
+
 namespace landrix {
 
 template <class TCell>
@@ -49,6 +51,8 @@ public:
     virtual std::int32_t Rows() const = 0;
     // A copy of cell (x, y); a coordinate outside the grid throws std::out_of_range.
     virtual TCell operator()(std::int32_t x, std::int32_t y) const = 0;
+    // A copy of the cell at a coordinate pair (x first).
+    TCell operator[](Vec2Int index) const { return (*this)(index.x, index.y); }
 
     class Iterator {
     public:

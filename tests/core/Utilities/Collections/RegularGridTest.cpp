@@ -9,17 +9,27 @@
 #include <vector>
 
 #include "core/Utilities/Collections/GridExtensions.h"
+#include "core/Utilities/Random/Random.h"
+#include "support/ScriptedRandom.h"
 
 namespace landrix {
 namespace {
 
 using ::testing::ElementsAre;
+using testing::ScriptedRandom;
 
 template <class TCell>
 std::vector<TCell> Cells(const IReadOnlyRegularGrid<TCell>& grid) {
     std::vector<TCell> cells;
     for (const auto& cell : grid) cells.push_back(cell);
     return cells;
+}
+
+template <class Sequence>
+std::vector<Vec2Int> Coords(const Sequence& sequence) {
+    std::vector<Vec2Int> coords;
+    for (const auto index : sequence) coords.push_back(index);
+    return coords;
 }
 
 // A grid whose cells name their own coordinates.
@@ -50,9 +60,12 @@ TEST(RegularGrid, AWriteThroughTheWritableLookupIsSeenByTheReadOnlyOne) {
     const IReadOnlyRegularGrid<int>& readOnly = grid;
     writable(2, 1) = 7;
     ++writable(0, 1);
+    writable[Vec2Int(1, 0)] = 5;
     EXPECT_EQ(readOnly(2, 1), 7);
+    EXPECT_EQ(readOnly[Vec2Int(2, 1)], 7);
     EXPECT_EQ(readOnly(0, 1), 1);
-    EXPECT_EQ(readOnly(1, 0), 0);
+    EXPECT_EQ(readOnly(1, 0), 5);
+    EXPECT_EQ(readOnly(0, 0), 0);
 
     RegularGrid<bool> flags(2, 2, false);
     flags(1, 1) = true;
@@ -76,6 +89,7 @@ TEST(RegularGrid, ALookupOutsideTheGridIsRefused) {
     for (const auto& [x, y] : outside) {
         EXPECT_THROW(grid(x, y), std::out_of_range) << x << ", " << y;
         EXPECT_THROW(std::as_const(grid)(x, y), std::out_of_range) << x << ", " << y;
+        EXPECT_THROW(grid[Vec2Int(x, y)], std::out_of_range) << x << ", " << y;
     }
     try {
         (void)grid(3, 0);
@@ -99,8 +113,38 @@ TEST(GridExtensions, IsValidAcceptsExactlyTheCellsOfTheGrid) {
         {-1, 0, false}, {0, -1, false}, {3, 0, false}, {0, 2, false},
         {0, 0, true},   {2, 1, true},   {1, 0, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(GridExtensions::IsValid(grid, c.x, c.y), c.valid) << c.x << ", " << c.y;
+        EXPECT_EQ(GridExtensions::IsValid(grid, Vec2Int(c.x, c.y)), c.valid) << c.x << ", " << c.y;
+    }
+}
+
+TEST(GridExtensions, CoordsComeInRowOrder) {
+    const RegularGrid<int> grid(3, 2, 0);
+    EXPECT_THAT(Coords(GridExtensions::GetCoords(grid)),
+                ElementsAre(Vec2Int(0, 0), Vec2Int(1, 0), Vec2Int(2, 0), Vec2Int(0, 1), Vec2Int(1, 1),
+                            Vec2Int(2, 1)));
+}
+
+TEST(GridExtensions, ShuffledCoordsComeByAscendingKeyDrawnInRowOrderAndTiesKeepRowOrder) {
+    const RegularGrid<int> grid(2, 2, 0);
+    ScriptedRandom keys({5, 1, 5, 0, 3, 3, 3, 3});
+    const auto shuffled = GridExtensions::GetCoords(grid, keys);
+    EXPECT_TRUE(keys.Requests().empty());
+    EXPECT_THAT(Coords(shuffled), ElementsAre(Vec2Int(1, 1), Vec2Int(1, 0), Vec2Int(0, 0), Vec2Int(0, 1)));
+    EXPECT_THAT(Coords(shuffled), ElementsAre(Vec2Int(0, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(1, 1)));
+    EXPECT_EQ(keys.Requests().size(), 8u);
+}
+
+TEST(GridExtensions, ShuffledCoordsHoldEveryCellOnceAndRepeatForEqualSeeds) {
+    const RegularGrid<int> grid(7, 5, 0);
+    Random first(31), second(31);
+    const auto order = Coords(GridExtensions::GetCoords(grid, first));
+    EXPECT_EQ(order, Coords(GridExtensions::GetCoords(grid, second)));
+    auto sorted = order;
+    std::ranges::sort(sorted, {}, [](Vec2Int index) { return std::pair(index.y, index.x); });
+    EXPECT_EQ(sorted, Coords(GridExtensions::GetCoords(grid)));
+    EXPECT_NE(order, Coords(GridExtensions::GetCoords(grid)));
 }
 
 TEST(GridExtensions, TheDiagnosticStringShowsTheTopRowFirstPaddedToTheWidestCell) {
