@@ -24,27 +24,7 @@ namespace landrix {
 template <class TCell>
 class GridCoords : public std::ranges::view_interface<GridCoords<TCell>> {
 public:
-    class Iterator {
-    public:
-        using value_type = Vec2Int;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        explicit Iterator(const IReadOnlyRegularGrid<TCell>* grid) : _cursor(grid) {}
-
-        Vec2Int operator*() const { return {_cursor.x, _cursor.y}; }
-        Iterator& operator++() {
-            _cursor.Advance();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        friend bool operator==(const Iterator& iterator, std::default_sentinel_t) {
-            return iterator._cursor.Done();
-        }
-
-    private:
-        detail::GridCursor<TCell> _cursor;
-    };
+    using Iterator = detail::GridWalk<TCell, false>;
 
     explicit GridCoords(const IReadOnlyRegularGrid<TCell>& grid) : _grid(&grid) {}
 

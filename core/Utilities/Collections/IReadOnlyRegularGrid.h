@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <type_traits>
 
 #include "engine/math/Vec2Int.h"
 
@@ -12,30 +13,45 @@ class IReadOnlyRegularGrid;
 
 namespace detail {
 
-// A position walking a grid's coordinates in row order; Columns and Rows are read again at every
-// step, so the walk follows a grid that changes size.
-template <class TCell>
-struct GridCursor {
-    const IReadOnlyRegularGrid<TCell>* grid = nullptr;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+// Walks a grid's coordinates in row order, yielding the cells (YieldCells) or the coordinates.
+// Columns and Rows are read again at every step, so the walk follows a grid that changes size.
+template <class TCell, bool YieldCells>
+class GridWalk {
+public:
+    using value_type = std::conditional_t<YieldCells, TCell, Vec2Int>;
+    using difference_type = std::ptrdiff_t;
 
-    GridCursor() = default;
-    explicit GridCursor(const IReadOnlyRegularGrid<TCell>* walked) : grid(walked) { Settle(); }
+    GridWalk() = default;
+    explicit GridWalk(const IReadOnlyRegularGrid<TCell>* grid) : _grid(grid) { Settle(); }
 
-    bool Done() const { return grid == nullptr; }
-    void Advance() {
-        ++x;
-        Settle();
+    value_type operator*() const {
+        if constexpr (YieldCells) {
+            return (*_grid)(_x, _y);
+        } else {
+            return Vec2Int(_x, _y);
+        }
     }
+    GridWalk& operator++() {
+        ++_x;
+        Settle();
+        return *this;
+    }
+    void operator++(int) { ++*this; }
+    friend bool operator==(const GridWalk& walk, std::default_sentinel_t) { return walk._grid == nullptr; }
+
+private:
     // Moves past the ends of rows; the walk is done below the last row.
     void Settle() {
-        while (y < grid->Rows() && x >= grid->Columns()) {
-            x = 0;
-            ++y;
+        while (_y < _grid->Rows() && _x >= _grid->Columns()) {
+            _x = 0;
+            ++_y;
         }
-        if (y >= grid->Rows()) grid = nullptr;
+        if (_y >= _grid->Rows()) _grid = nullptr;
     }
+
+    const IReadOnlyRegularGrid<TCell>* _grid = nullptr;
+    std::int32_t _x = 0;
+    std::int32_t _y = 0;
 };
 
 }  // namespace detail
@@ -54,28 +70,7 @@ public:
     // A copy of the cell at a coordinate pair (x first).
     TCell operator[](Vec2Int index) const { return (*this)(index.x, index.y); }
 
-    class Iterator {
-    public:
-        using value_type = TCell;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        explicit Iterator(const IReadOnlyRegularGrid* grid) : _cursor(grid) {}
-
-        TCell operator*() const { return (*_cursor.grid)(_cursor.x, _cursor.y); }
-        Iterator& operator++() {
-            _cursor.Advance();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        friend bool operator==(const Iterator& iterator, std::default_sentinel_t) {
-            return iterator._cursor.Done();
-        }
-
-    private:
-        detail::GridCursor<TCell> _cursor;
-    };
-
+    using Iterator = detail::GridWalk<TCell, true>;
     Iterator begin() const { return Iterator(this); }
     std::default_sentinel_t end() const { return {}; }
 };
