@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+namespace landrix {
+
+// Size options of one control or group, in GUI units; what is left unset the layout decides.
+struct GuiLayout {
+    std::optional<float> Width = std::nullopt;
+    std::optional<float> Height = std::nullopt;
+};
+
+}  // namespace landrix
