@@ -8,7 +8,7 @@
 namespace landrix {
 
 // A duration in 100-nanosecond ticks. The From... factories taking fractions round to the nearest
-// millisecond (half away from zero), as the platform did. Results beyond the tick range throw
+// millisecond (half away from zero). Results beyond the tick range throw
 // std::overflow_error.
 class TimeSpan {
 public:
