@@ -4,7 +4,19 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
+
+namespace {
+
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0) : path;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     landrix::CommandLineOptions options;
@@ -21,6 +33,9 @@ int main(int argc, char** argv) {
     try {
         landrix::PlayerLoop loop;
         landrix::Application application({.DataDirectory = options.DataDirectory.value_or(std::filesystem::path())});
+        landrix::AssetCatalog catalog(
+            {landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR)});
+        landrix::StringTables strings(catalog);
         const int frames = options.Frames.value_or(60);
         int ran = 0;
         for (; ran < frames && !application.IsQuitRequested(); ++ran) loop.RunFrame();
