@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Resources.h"
 
 namespace landrix {
 namespace {
@@ -102,8 +104,12 @@ std::optional<BuildInfo::Record> BuildInfo::TryParse(std::string_view json) {
 
 std::optional<BuildInfo::Record> BuildInfo::TryParseResourcesJson(std::string_view assetName) {
     auto& state = State();
-    if (!state.source) return std::nullopt;
-    const auto text = state.source(assetName);
+    std::optional<std::string> text;
+    if (state.source) {
+        text = state.source(assetName);
+    } else if (auto* catalog = AssetCatalog::TryMain()) {
+        text = Resources::LoadText(*catalog, assetName);
+    }
     if (!text) return std::nullopt;
     return TryParse(*text);
 }

@@ -24,7 +24,8 @@ public:
         bool _isValid = true;
     };
 
-    // Where the text resource comes from (name -> text, none when there is no such resource).
+    // Where the text resource comes from (name -> text, none when there is no such resource); by
+    // default the main asset catalog's text resources.
     using ResourceSource = std::function<std::optional<std::string>(std::string_view name)>;
 
     static bool IsValid() { return Info()._isValid; }
