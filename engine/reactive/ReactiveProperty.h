@@ -26,28 +26,53 @@ template <class T>
 struct PropertyState {
     T value;
     std::shared_ptr<HandlerList<const T&>> handlers = std::make_shared<HandlerList<const T&>>();
+    std::shared_ptr<HandlerList<>> done = std::make_shared<HandlerList<>>();
+    bool disposed = false;
 
     Observable<T> AsObservable(std::weak_ptr<PropertyState> weak) const {
         return Observable<T>([weak](Observer<T> observer) -> Subscription {
             auto state = weak.lock();
+            if (state && state->disposed) {
+                if (observer.OnCompleted) observer.OnCompleted();
+                return {};
+            }
             if (!state || !observer.OnNext) return {};
             // Join first, so handlers keep subscription order even when one subscribes another
             // during its first delivery.
             auto subscription = state->handlers->Add(observer.OnNext);
+            if (!observer.OnCompleted) {
+                observer.OnNext(state->value);
+                return subscription;
+            }
+            auto onDone = state->done->Add(observer.OnCompleted);
             observer.OnNext(state->value);
-            return subscription;
+            return Subscription([a = std::make_shared<Subscription>(std::move(subscription)),
+                                 b = std::make_shared<Subscription>(std::move(onDone))] {
+                a->Dispose();
+                b->Dispose();
+            });
         });
     }
 
     void Publish() {
+        if (disposed) return;
         auto keepAlive = handlers;
         keepAlive->Invoke(value);
+    }
+
+    void Dispose() {
+        if (disposed) return;
+        disposed = true;
+        auto keepAlive = done;
+        keepAlive->Invoke();
+        handlers->Clear();
+        done->Clear();
     }
 };
 
 }  // namespace detail
 
-// Publishes only when the value changes (by ==), unless forced.
+// Publishes only when the value changes (by ==), unless forced, until it is disposed.
 template <class T>
 class ReactiveProperty : public IReadOnlyReactiveProperty<T> {
 public:
@@ -69,6 +94,11 @@ public:
         _state->Publish();
     }
     Observable<T> AsObservable() const override { return _state->AsObservable(_state); }
+
+    // Ends the stream: subscribers are told it completed, later subscribers at once. The value
+    // stays readable; changes are no longer published.
+    void Dispose() { _state->Dispose(); }
+    bool IsDisposed() const { return _state->disposed; }
 
 private:
     std::shared_ptr<detail::PropertyState<T>> _state;

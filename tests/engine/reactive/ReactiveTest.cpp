@@ -123,6 +123,22 @@ TEST(ReactiveProperty, AHandlerMaySubscribeAnotherDuringItsFirstDelivery) {
     EXPECT_EQ(seen, (std::vector<std::string>{"outer 1", "inner 1", "outer 2", "inner 2"}));
 }
 
+TEST(ReactiveProperty, DisposingEndsTheStreamButKeepsTheValue) {
+    ReactiveProperty<bool> property(false);
+    std::vector<std::string> seen;
+    auto sub = property.AsObservable().Subscribe([&](const bool& v) { seen.push_back(v ? "true" : "false"); },
+                                                 [&] { seen.push_back("end"); });
+    property.SetValue(true);
+    property.Dispose();
+    property.Dispose();
+    property.SetValue(false);
+    auto late = property.AsObservable().Subscribe([&](const bool&) { seen.push_back("late value"); },
+                                                  [&] { seen.push_back("late end"); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"false", "true", "end", "late end"}));
+    EXPECT_TRUE(property.IsDisposed());
+    EXPECT_FALSE(property.Value());
+}
+
 TEST(ReadOnlyReactiveProperty, FollowsItsSourceDistinctly) {
     Subject<int> source;
     ReadOnlyReactiveProperty<int> property(source.AsObservable(), 0);
