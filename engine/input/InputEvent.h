@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+namespace landrix {
+
+// One happening reported by an input source. Pointer events carry the finger id (the mouse is
+// finger 0) and the screen position in pixels from the bottom-left corner; a move of a finger that
+// is not down is the mouse hovering.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Acceleration };
+
+    Kind kind = Kind::PointerMove;
+    int fingerId = 0;
+    Vec2 position;
+    KeyCode key = KeyCode::None;
+    Vec3 acceleration;
+
+    static InputEvent Pointer(Kind kind, int fingerId, Vec2 position) {
+        InputEvent event;
+        event.kind = kind;
+        event.fingerId = fingerId;
+        event.position = position;
+        return event;
+    }
+    static InputEvent Key(Kind kind, KeyCode key) {
+        InputEvent event;
+        event.kind = kind;
+        event.key = key;
+        return event;
+    }
+    static InputEvent Tilt(Vec3 acceleration) {
+        InputEvent event;
+        event.kind = Kind::Acceleration;
+        event.acceleration = acceleration;
+        return event;
+    }
+};
+
+}  // namespace landrix
