@@ -1,12 +1,11 @@
 #include "core/Utilities/Engine/Prefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "support/TempDir.h"
 
 namespace landrix {
 namespace {
@@ -120,16 +119,13 @@ TEST_F(PrefsTest, ANestedPrefsJoinsTheParentPrefixWithItsOwn) {
 }
 
 TEST_F(PrefsTest, APrefsWithoutAStoreUsesTheApplicationPreferences) {
-    const auto dir = std::filesystem::temp_directory_path() / ("landrix-prefs-" + std::to_string(::getpid()));
-    {
-        ApplicationSettings settings;
-        settings.DataDirectory = dir;
-        Application app(settings);
-        Prefs prefs("HuntConfigDrawer");
-        prefs.SetBool("ItemDrop_3", true);
-        EXPECT_EQ(app.Preferences().GetInt("HuntConfigDrawer.ItemDrop_3.b"), 1);
-    }
-    std::filesystem::remove_all(dir);
+    testing::TempDir dir;
+    ApplicationSettings settings;
+    settings.DataDirectory = dir.Path();
+    Application app(settings);
+    Prefs fromApplication("HuntConfigDrawer");
+    fromApplication.SetBool("ItemDrop_3", true);
+    EXPECT_EQ(app.Preferences().GetInt("HuntConfigDrawer.ItemDrop_3.b"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "Scripts/CoreIntegration/CSVParser/CSVParser.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/app/Log.h"
+#include "support/TempDir.h"
 
 namespace landrix {
 namespace {
@@ -21,15 +21,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 class CSVParserTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
-
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("landrix-csv-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    testing::TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
 
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         const auto path = dir / name;
