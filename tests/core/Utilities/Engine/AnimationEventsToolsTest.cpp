@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/anim/AnimatorPlayback.h"
 #include "engine/reactive/Event.h"
 
 namespace landrix {
@@ -59,6 +62,23 @@ TEST_F(AnimationEventsToolsTest, AnEventRaisedWhileSubscribingStillLeavesNothing
         cts.Token());
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
     EXPECT_EQ(animationEvent.SubscriberCount(), 0u);
+}
+
+TEST_F(AnimationEventsToolsTest, AnAnimatorsEventEndsTheWaitWhenThePlayheadPassesIt) {
+    auto controller = std::make_shared<AnimatorController>("Chest");
+    controller->AddState("Open", 1.0f).AddEvent(AnimationEvent{0.5f, "OnOpened", "", 0.0f, 0});
+    AnimatorPlayback animator;
+    animator.SetController(controller);
+    auto task = AnimationEventsTools::WaitAnimationEventCallbackAsync(
+        [&](std::function<void()> callback) {
+            return animator.AnimationEvents().Subscribe([callback](const AnimationEvent&) { callback(); });
+        },
+        cts.Token());
+    animator.Update(0.4f);
+    EXPECT_FALSE(task.IsCompleted());
+    animator.Update(0.2f);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(animator.AnimationEvents().SubscriberCount(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RichText.h"
+
 namespace landrix {
 namespace {
 
@@ -70,6 +72,25 @@ TEST(RichTextBuilderTest, TagsNestFromCaseOutToMaterial) {
 TEST(RichTextBuilderTest, QuotedValuesAreEscapedSoTheyCannotEndTheirTag) {
     EXPECT_EQ(RichTextBuilder::Build("x", {}, RichTextCase::Normal, {}, "a\"><b>&c<", "m\"x"),
               "<material=\"m&quot;x\"><link=\"a&quot;&gt;&lt;b&gt;&amp;c&lt;\">x</link></material>");
+}
+
+TEST(RichTextBuilderTest, TheTextRendererReadsBackTheLinkAndStyles) {
+    const std::string id = "https://example.org/terms?a=1&b=\"2\"<>";
+    const RichText parsed =
+        RichText::Parse(RichTextBuilder::Build("Terms", RichTextProps::Bold | RichTextProps::Underline,
+                                               RichTextCase::UpperCase, Color(1, 0, 0, 1), id, "Glow"));
+    EXPECT_EQ(parsed.PlainText, "Terms");
+    ASSERT_EQ(parsed.Links.size(), 1u);
+    EXPECT_EQ(parsed.Links[0].Id, id);
+    ASSERT_EQ(parsed.Runs.size(), 1u);
+    const RichTextRun& run = parsed.Runs[0];
+    EXPECT_TRUE(run.Bold);
+    EXPECT_TRUE(run.Underline);
+    EXPECT_FALSE(run.Italic);
+    EXPECT_EQ(run.Case, RichTextCaseMode::UpperCase);
+    EXPECT_EQ(run.TextColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(run.Material, "Glow");
+    EXPECT_EQ(run.Link, 0);
 }
 
 TEST(RichTextBuilderTest, HasFlagFastIsTrueWhenTheSetsShareAFlag) {
