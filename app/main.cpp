@@ -1,12 +1,14 @@
 #include <cstdio>
 #include <string>
 
+#include "app/BootstrapScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
         landrix::AssetCatalog catalog(
             {landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR)});
         landrix::StringTables strings(catalog);
+        landrix::SceneManager scenes(loop);
+        landrix::RegisterBootstrapScene(scenes);
+        auto bootstrap = scenes.LoadSceneAsync("Bootstrap");
+        (void)bootstrap;
         const int frames = options.Frames.value_or(60);
         int ran = 0;
         for (; ran < frames && !application.IsQuitRequested(); ++ran) loop.RunFrame();

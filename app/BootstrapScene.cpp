@@ -1,0 +1,41 @@
+#include "app/BootstrapScene.h"
+
+#include "core/Core/BaseApp.h"
+#include "core/Core/Bootstrapper.h"
+#include "core/Core/Installers/CoreInstaller.h"
+#include "engine/app/Log.h"
+#include "engine/di/SceneContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace landrix {
+namespace {
+
+// The application object until the game's own takes its place: it reports that start-up ended.
+class StartupReportApp : public BaseApp {
+public:
+    void StartGame() override { Log::Info("landrix: start-up finished, services loaded"); }
+};
+
+}  // namespace
+
+void RegisterBootstrapScene(SceneManager& scenes) {
+    scenes.RegisterScene("Bootstrap", [](Scene) {
+        GameObject::Create("SceneContext").AddComponent<SceneContext>();
+        auto& installers = GameObject::Create("Installers");
+        auto& core = installers.AddComponent<CoreInstaller>();
+        auto& label = GameObject::Create("DevVersionLabel");
+        label.SetActive(false);
+        GameObject::Create("DevVersionText", &label.GetTransform());
+        GameObject::Create("App").AddComponent<StartupReportApp>();
+        auto& boot = GameObject::Create("Bootstrapper");
+        boot.SetActive(false);
+        auto& bootstrapper = boot.AddComponent<Bootstrapper>();
+        bootstrapper._coreInstaller = &core;
+        bootstrapper._debugVersionPanel = &label.GetTransform();
+        boot.SetActive(true);
+    });
+}
+
+}  // namespace landrix

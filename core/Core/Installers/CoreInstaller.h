@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/di/MonoInstaller.h"
+
+namespace landrix {
+
+class Camera;
+
+// The framework's installer of the bootstrap scene: the application object, the shared scene
+// objects under their container ids, and every service, in a fixed order.
+class CoreInstaller : public MonoInstaller {
+public:
+    // Scene content.
+    Camera* _systemCamera = nullptr;
+
+    void InstallBindings(Container& container) override;
+
+private:
+    void BindApplication(Container& container);
+    void BindSharedObjects(Container& container);
+};
+
+}  // namespace landrix

@@ -1,0 +1,211 @@
+#include "core/Core/Bootstrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Core/BaseApp.h"
+#include "core/Core/Extensions/CoreExtensions.h"
+#include "core/Core/Info/BuildInfo.h"
+#include "core/Core/Installers/CoreInstaller.h"
+#include "engine/app/Application.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/di/SceneContext.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "support/ManualLoop.h"
+#include "support/TempDir.h"
+
+namespace landrix {
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+void Trace(std::string line) {
+    if (g_trace) g_trace->push_back(std::move(line));
+}
+
+class RecordingApp : public BaseApp {
+public:
+    int started = 0;
+    int awokeAt = -1;
+    void Awake() override { awokeAt = Time::FrameCount(); }
+    void StartGame() override {
+        ++started;
+        Trace("StartGame");
+    }
+};
+
+template <int N>
+class TracedService : public Service {
+public:
+    std::string LogTag() const override { return "Service" + std::to_string(N); }
+
+protected:
+    Task<> InitializeAsync() override {
+        Trace("init " + LogTag() + " frame " + std::to_string(Time::FrameCount()));
+        return Tasks::CompletedTask();
+    }
+};
+
+// Service1 needs Service2, so a development build loads Service2 first.
+template <>
+class TracedService<1> : public Service {
+public:
+    std::string LogTag() const override { return "Service1"; }
+    void DeclareRequirements(std::vector<RequireServiceAttribute>& out) const override {
+        out.push_back(RequireServiceAttribute::Of<TracedService<2>>());
+    }
+
+protected:
+    Task<> InitializeAsync() override {
+        Trace("init Service1 frame " + std::to_string(Time::FrameCount()));
+        co_await NextFrame();
+    }
+};
+
+class ServicesInstaller : public MonoInstaller {
+public:
+    void InstallBindings(Container& container) override {
+        Trace("scene installer frame " + std::to_string(Time::FrameCount()));
+        CoreExtensions::BindService<TracedService<1>>(container);
+        CoreExtensions::BindService<TracedService<2>>(container);
+    }
+};
+
+class DebugOnlyInstaller : public MonoInstaller {
+public:
+    void InstallBindings(Container&) override { Trace("debug installer"); }
+};
+
+const char* const DevelopmentInfo =
+    R"({"BUILD_TYPE": "Development", "DISTRIBUTOR": "d", "BRANCH": "b", "COMMIT": "c"})";
+const char* const ReleaseInfo = R"({"BUILD_TYPE": "Release", "DISTRIBUTOR": "d", "BRANCH": "b", "COMMIT": "c"})";
+
+class BootstrapperTest : public ::testing::Test {
+protected:
+    testing::ManualLoop loop;
+    testing::TempDir dir;
+    Application app{{.DataDirectory = dir.Path(), .Version = "3.1.4"}};
+    AssetCatalog catalog;
+    SceneManager scenes;
+    std::vector<std::string> trace;
+    RecordingApp* recordingApp = nullptr;
+    Bootstrapper* bootstrapper = nullptr;
+    GameObject* label = nullptr;
+    bool withContext = true;
+    int builds = 0;
+
+    void SetUp() override { g_trace = &trace; }
+    void TearDown() override {
+        g_trace = nullptr;
+        BuildInfo::SetResourceSource(nullptr);
+    }
+
+    void UseBuild(const char* info) {
+        BuildInfo::SetResourceSource([info](std::string_view) -> std::optional<std::string> { return info; });
+    }
+
+    void RegisterBootstrapScene() {
+        scenes.RegisterScene("Bootstrap", [this](Scene) {
+            ++builds;
+            auto& root = GameObject::Create("Bootstrap");
+            auto& services = root.AddComponent<ServicesInstaller>();
+            if (withContext) {
+                auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
+                context.SetInstallers({&services});
+            }
+            recordingApp = &GameObject::Create("App").AddComponent<RecordingApp>();
+            label = &GameObject::Create("DevLabel");
+            label->SetActive(false);
+            auto& debug = root.AddComponent<DebugOnlyInstaller>();
+            auto& core = root.AddComponent<CoreInstaller>();
+            auto& boot = GameObject::Create("Bootstrapper");
+            boot.SetActive(false);
+            bootstrapper = &boot.AddComponent<Bootstrapper>();
+            bootstrapper->_coreInstaller = &core;
+            bootstrapper->_debugInstaller = &debug;
+            bootstrapper->_debugVersionPanel = &label->GetTransform();
+            boot.SetActive(true);
+        });
+    }
+
+    void Start() {
+        RegisterBootstrapScene();
+        auto load = scenes.LoadSceneAsync("Bootstrap");
+        (void)load;
+    }
+
+    int FrameOf(const std::string& line) const {
+        for (const auto& entry : trace) {
+            if (entry.rfind(line, 0) == 0) return std::stoi(entry.substr(entry.rfind(' ') + 1));
+        }
+        return -1;
+    }
+};
+
+TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoadsServicesOneByOneInOrder) {
+    UseBuild(DevelopmentInfo);
+    Start();
+    loop.Frames(10);
+    ASSERT_NE(recordingApp, nullptr);
+    EXPECT_EQ(recordingApp->started, 1);
+    EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_EQ(Time::SleepTimeout(), SleepTimeout::NeverSleep);
+    ASSERT_GE(trace.size(), 5u);
+    // The label shows, two frames pass, then the installers run in list order.
+    EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt + 2);
+    EXPECT_EQ(trace[1], "debug installer");
+    EXPECT_EQ(trace.back(), "StartGame");
+    std::vector<std::string> order;
+    for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
+    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1"}));
+    EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
+    EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
+    EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
+}
+
+TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStartsIndependentServicesTogether) {
+    UseBuild(ReleaseInfo);
+    Start();
+    loop.Frames(8);
+    EXPECT_EQ(recordingApp->started, 1);
+    EXPECT_FALSE(label->ActiveSelf());
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
+    std::vector<std::string> order;
+    for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
+    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2"}));
+    // The context runs in the frame the scene wakes; every service starts one frame later.
+    EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
+    EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);
+}
+
+TEST_F(BootstrapperTest, WakingBesideAnotherSceneReloadsTheBootstrapSceneAloneAndStartsOnce) {
+    UseBuild(ReleaseInfo);
+    scenes.RegisterScene("Other", [](Scene) { GameObject::Create("Other"); });
+    auto other = scenes.LoadSceneAsync("Other");
+    loop.Frames(3);
+    RegisterBootstrapScene();
+    auto load = scenes.LoadSceneAsync("Bootstrap", LoadSceneMode::Additive);
+    loop.Frames(12);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(scenes.SceneCount(), 1);
+    EXPECT_EQ(scenes.GetSceneAt(0).Name(), "Bootstrap");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "StartGame"), 1);
+}
+
+TEST_F(BootstrapperTest, WithoutASceneContextNothingIsInstalledAndTheErrorIsLogged) {
+    UseBuild(ReleaseInfo);
+    withContext = false;
+    LogCapture log;
+    Start();
+    loop.Frames(5);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(log.Contains(LogType::Exception, "a SceneContext has to be added to the scene"));
+}
+
+}  // namespace
+}  // namespace landrix
