@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
             {landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR)});
         landrix::StringTables strings(catalog);
         landrix::SceneManager scenes(loop);
+        landrix::Input input(loop);
+        auto focus = application.FocusChanged().Subscribe([&](bool hasFocus) { scenes.SendApplicationFocus(hasFocus); });
+        auto pause = application.PauseChanged().Subscribe([&](bool paused) { scenes.SendApplicationPause(paused); });
+        auto quit = application.Quitting().Subscribe([&] { scenes.SendApplicationQuit(); });
         landrix::RegisterBootstrapScene(scenes);
         auto bootstrap = scenes.LoadSceneAsync("Bootstrap");
         (void)bootstrap;
