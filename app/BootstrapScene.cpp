@@ -5,7 +5,9 @@
 #include "core/Core/Installers/CoreInstaller.h"
 #include "engine/app/Log.h"
 #include "engine/di/SceneContext.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
@@ -25,6 +27,10 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         GameObject::Create("SceneContext").AddComponent<SceneContext>();
         auto& installers = GameObject::Create("Installers");
         auto& core = installers.AddComponent<CoreInstaller>();
+        core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
+        core._gamePopupsRoot = &GameObject::Create("GamePopupsRoot").AddComponent<RectTransform>();
+        core._systemPopupsRoot = &GameObject::Create("SystemPopupsRoot").AddComponent<RectTransform>();
+        core._systemOverlay = &GameObject::Create("SystemOverlay").AddComponent<RectTransform>();
         auto& label = GameObject::Create("DevVersionLabel");
         label.SetActive(false);
         GameObject::Create("DevVersionText", &label.GetTransform());

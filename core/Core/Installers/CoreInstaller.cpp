@@ -4,6 +4,8 @@
 
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/SceneSearch.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/RectTransform.h"
 
 namespace landrix {
 
@@ -20,8 +22,18 @@ void CoreInstaller::BindApplication(Container& container) {
     app->BindUnderOwnClass(container);
 }
 
+namespace {
+template <class T>
+void BindWithId(Container& container, T* object, const char* id) {
+    if (object) container.Bind<T>().FromInstance(*object).WithId(id);
+}
+}  // namespace
+
 void CoreInstaller::BindSharedObjects(Container& container) {
-    (void)container;
+    BindWithId(container, _systemCamera, BaseApp::SYSTEM_CAMERA_ID);
+    BindWithId(container, _gamePopupsRoot, BaseApp::GAME_POPUPS_ROOT_ID);
+    BindWithId(container, _systemPopupsRoot, BaseApp::SYSTEM_POPUPS_ROOT_ID);
+    BindWithId(container, _systemOverlay, BaseApp::OVERLAY_POPUPS_ROOT_ID);
 }
 
 }  // namespace landrix

@@ -5,6 +5,7 @@
 namespace landrix {
 
 class Camera;
+class RectTransform;
 
 // The framework's installer of the bootstrap scene: the application object, the shared scene
 // objects under their container ids, and every service, in a fixed order.
@@ -12,6 +13,9 @@ class CoreInstaller : public MonoInstaller {
 public:
     // Scene content.
     Camera* _systemCamera = nullptr;
+    RectTransform* _gamePopupsRoot = nullptr;
+    RectTransform* _systemPopupsRoot = nullptr;
+    RectTransform* _systemOverlay = nullptr;
 
     void InstallBindings(Container& container) override;
 

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "core/Core/BaseApp.h"
+#include "core/Core/Extensions/SceneSearch.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Installers/CoreInstaller.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/SceneContext.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "support/ManualLoop.h"
@@ -122,6 +125,8 @@ protected:
             label->SetActive(false);
             auto& debug = root.AddComponent<DebugOnlyInstaller>();
             auto& core = root.AddComponent<CoreInstaller>();
+            core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
+            core._gamePopupsRoot = &GameObject::Create("GamePopups").AddComponent<RectTransform>();
             auto& boot = GameObject::Create("Bootstrapper");
             boot.SetActive(false);
             bootstrapper = &boot.AddComponent<Bootstrapper>();
@@ -166,6 +171,20 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
+}
+
+TEST_F(BootstrapperTest, TheCoreInstallerBindsTheApplicationAndTheSharedSceneObjectsUnderTheirIds) {
+    UseBuild(ReleaseInfo);
+    Start();
+    loop.Frames(4);
+    auto* context = SceneSearch::FindFirstInActiveScene<SceneContext>();
+    ASSERT_NE(context, nullptr);
+    auto& container = context->GetContainer();
+    EXPECT_EQ(&container.Resolve<BaseApp>(), recordingApp);
+    EXPECT_EQ(&container.Resolve<Camera>(BaseApp::SYSTEM_CAMERA_ID),
+              GameObject::Find("SystemCamera")->GetComponent<Camera>());
+    EXPECT_EQ(&container.Resolve<RectTransform>(BaseApp::GAME_POPUPS_ROOT_ID),
+              GameObject::Find("GamePopups")->GetComponent<RectTransform>());
 }
 
 TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStartsIndependentServicesTogether) {
