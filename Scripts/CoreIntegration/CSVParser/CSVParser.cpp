@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/Log.h"
+#include "engine/meta/TypeDescription.h"
 
 namespace landrix::CSVParser {
 namespace {
@@ -191,6 +192,47 @@ void ReadPiece(int rows, const std::function<void(CSVTable)>& PartLoadingComplet
 }
 
 }  // namespace
+
+namespace detail {
+
+void LoadRecordsFromText(std::string_view csvTableText, const std::vector<ReadCellOption>& options,
+                         const TypeDescription& type, const std::function<void*()>& addRecord) {
+    Records records = ReadTable(csvTableText);
+    // The options that apply, with their column and member.
+    struct Mapping {
+        int column;
+        const ReadCellOption* option;
+        const MemberDescription* member;
+    };
+    std::vector<Mapping> mappings;
+    for (const auto& option : options) {
+        const auto title = records.titles.find(option.columnTitle);
+        const MemberDescription* member = type.FindMember(option.fieldName);
+        if (title == records.titles.end() || !member || member->Kind() != MemberKind::Field ||
+            !member->IsPublic()) {
+            continue;
+        }
+        mappings.push_back({title->second, &option, member});
+    }
+    for (std::size_t i = 1; i < records.lines.size(); ++i) {
+        Fields row = SplitCsv(records.lines[i]);
+        void* record = addRecord();
+        for (const auto& mapping : mappings) {
+            if (mapping.member->Type().Kind() != TypeKind::String) {
+                throw std::runtime_error("Field " + mapping.option->fieldName + " of " + type.Name() +
+                                         " does not hold text");
+            }
+            if (static_cast<std::size_t>(mapping.column) >= row.size()) {
+                throw std::runtime_error("Row " + std::to_string(i) + " has no field in column \"" +
+                                         mapping.option->columnTitle + "\"");
+            }
+            std::string value = row[static_cast<std::size_t>(mapping.column)];
+            mapping.member->Set(type.CastTo(mapping.member->DeclaringType(), record), &value);
+        }
+    }
+}
+
+}  // namespace detail
 
 CSVTable LoadTableFromText(std::string_view csvTableText, bool firstRowTableTitle) {
     Records records = ReadTable(csvTableText);

@@ -14,10 +14,20 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Scripts/CoreIntegration/CSVParser/CSVTable.h"
+#include "Scripts/CoreIntegration/CSVParser/ReadCellOption.h"
+#include "engine/meta/TypeOf.h"
 
 namespace landrix::CSVParser {
+
+namespace detail {
+// Adds one record per data row through the description of its type; addRecord gives a new
+// default record of that type.
+void LoadRecordsFromText(std::string_view csvTableText, const std::vector<ReadCellOption>& options,
+                         const TypeDescription& type, const std::function<void*()>& addRecord);
+}  // namespace detail
 
 CSVTable LoadTableFromText(std::string_view csvTableText, bool firstRowTableTitle);
 
@@ -43,5 +53,17 @@ void StreamFile(const std::filesystem::path& filePath, bool firstRowColumnTitle,
 // is being streamed (StreamFile was not called, or the last piece completed).
 void StreamFileLoadNext(int rows, std::function<void(CSVTable)> PartLoadingComplete,
                         std::function<void(CSVTable)> OnComplete);
+
+// One T per data row, in row order; the first record is always the title row. Each option whose
+// column title is known and whose field name is a public text field of T (described in the type
+// registry) sets that field to the row's cell; other options are skipped. A row without a field at
+// a mapped column, or a mapped field that is not text, throws std::runtime_error.
+template <class T>
+std::vector<T> LoadArrayFromText(std::string_view csvTableText, const std::vector<ReadCellOption>& options) {
+    std::vector<T> records;
+    detail::LoadRecordsFromText(csvTableText, options, TypeOf<T>(),
+                                [&records]() -> void* { return &records.emplace_back(); });
+    return records;
+}
 
 }  // namespace landrix::CSVParser

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/app/Log.h"
+#include "engine/meta/Describe.h"
 #include "support/TempDir.h"
 
 namespace landrix {
@@ -224,6 +225,56 @@ TEST_F(CSVParserTest, StreamingCompletesAtTheLastLineAndRefusesAMissingFile) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "This file path is invalid tho: '"));
     EXPECT_FALSE(called);
     EXPECT_THROW(CSVParser::StreamFileLoadNext(1, nullptr, nullptr), std::logic_error);
+}
+
+struct NamedRow {
+    std::string id;
+};
+struct ItemRow : NamedRow {
+    std::string title;
+    std::string secret;
+    int count = 0;
+};
+
+void DescribeRows() {
+    static const bool described = [] {
+        Describe<NamedRow>("CsvNamedRow").Field("id", &NamedRow::id);
+        Describe<ItemRow>("CsvItemRow")
+            .Base<NamedRow>()
+            .Field("title", &ItemRow::title)
+            .Field("secret", &ItemRow::secret, NonPublic())
+            .Field("count", &ItemRow::count);
+        return true;
+    }();
+    (void)described;
+}
+
+TEST_F(CSVParserTest, RowsFillTheNamedTextFieldsOfNewRecords) {
+    DescribeRows();
+    const std::vector<ReadCellOption> options = {
+        {TableCellType::Text, "Title", "title"},   {TableCellType::Array, "Id", "id"},
+        {TableCellType::Text, "Secret", "secret"}, {TableCellType::Text, "Unknown", "title"},
+        {TableCellType::Text, "Title", "nothing"},
+    };
+    const auto rows = CSVParser::LoadArrayFromText<ItemRow>(
+        "Id,Title,Secret\nsword,\"Sword, long\",s1\nbow,Bow,s2\n", options);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, "sword") << "a field of the base class";
+    EXPECT_EQ(rows[0].title, "Sword, long");
+    EXPECT_EQ(rows[1].id, "bow");
+    EXPECT_EQ(rows[1].title, "Bow");
+    EXPECT_EQ(rows[0].secret, "") << "a non-public field is skipped";
+}
+
+TEST_F(CSVParserTest, AShortRowOrAFieldThatIsNotTextIsAnError) {
+    DescribeRows();
+    EXPECT_THROW(
+        CSVParser::LoadArrayFromText<ItemRow>("Id,Title\na,b\nc", {{TableCellType::Text, "Title", "title"}}),
+        std::runtime_error);
+    EXPECT_THROW(CSVParser::LoadArrayFromText<ItemRow>("Count\n3", {{TableCellType::Text, "Count", "count"}}),
+                 std::runtime_error);
+    EXPECT_TRUE(
+        CSVParser::LoadArrayFromText<ItemRow>("Count", {{TableCellType::Text, "Count", "count"}}).empty());
 }
 
 }  // namespace
