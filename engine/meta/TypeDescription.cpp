@@ -101,13 +101,9 @@ void CopyThroughDescription(const TypeDescription& type, void* target, const voi
                 return;
             }
             const TypeDescription& declared = *type.Element();
-            const TypeDescription* actual = TypeRegistry::Find(ops.DynamicType(from));
-            if (!actual) {
-                if (ops.DynamicType(from) != declared.Type())
-                    throw std::logic_error("Type " + TypeNameOf(ops.DynamicType(from), "?") +
-                                           " has no description and cannot be copied");
-                actual = &declared;
-            }
+            const std::type_info& dynamic = ops.DynamicType(from);
+            const TypeDescription* actual = dynamic == declared.Type() ? &declared : TypeRegistry::Find(dynamic);
+            if (!actual) throw std::logic_error("Type " + TypeNameOf(dynamic) + " has no description");
             void* clone = actual->New();
             try {
                 actual->CopyAssign(clone, ops.MostDerived(from));

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +69,7 @@ struct PointerOps {
     void* (*Get)(const void* pointer);  // the pointee as the declared type, or null
     // Takes ownership of `pointee` (an object of the declared type, or null to empty it).
     void (*Reset)(void* pointer, void* pointee);
-    std::type_index (*DynamicType)(const void* pointee);
+    const std::type_info& (*DynamicType)(const void* pointee);
     void* (*MostDerived)(void* pointee);
 };
 

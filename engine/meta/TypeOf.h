@@ -219,7 +219,7 @@ struct PointerOpsFor {
     static constexpr PointerOps Ops{
         [](const void* pointer) -> void* { return const_cast<B*>(static_cast<const P*>(pointer)->get()); },
         [](void* pointer, void* pointee) { static_cast<P*>(pointer)->reset(static_cast<B*>(pointee)); },
-        [](const void* pointee) -> std::type_index {
+        [](const void* pointee) -> const std::type_info& {
             if constexpr (std::is_polymorphic_v<B>) return typeid(*static_cast<const B*>(pointee));
             else return typeid(B);
         },

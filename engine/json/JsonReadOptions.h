@@ -1,0 +1,17 @@
+#pragma once
+
+namespace landrix {
+
+// What happens to a nested record (or optional / pointer holding one) that the JSON mentions.
+enum class ObjectCreation {
+    Reuse,    // read into the existing value: its members absent from the JSON keep their values
+    Replace,  // read into a new default value that then replaces the existing one
+};
+
+struct JsonReadOptions {
+    // Members that no description knows are errors (else they are ignored).
+    bool Strict = false;
+    ObjectCreation Objects = ObjectCreation::Reuse;
+};
+
+}  // namespace landrix
