@@ -81,13 +81,15 @@ public:
 
     // The text forms of the above; text that is not JSON is reported like any other error.
     template <class T>
-    static JsonReport PopulateFromText(T& target, std::string_view text, const JsonReadOptions& options = {}) {
+    static JsonReport PopulateFromText(T& target, std::string_view text,
+                                       const JsonReadOptions& options = {}) {
         JsonValue json;
         if (auto report = TryParse(text, json); !report) return report;
         return Populate(target, json, options);
     }
     template <class T>
-    static JsonReport TryPopulateFromText(T& target, std::string_view text, const JsonReadOptions& options = {}) {
+    static JsonReport TryPopulateFromText(T& target, std::string_view text,
+                                          const JsonReadOptions& options = {}) {
         JsonValue json;
         if (auto report = TryParse(text, json); !report) return report;
         return TryPopulate(target, json, options);

@@ -25,8 +25,9 @@ public:
     static void Register(W write, R read) {
         static_assert(std::is_invocable_r_v<JsonValue, W, const T&>, "write: JsonValue(const T&)");
         static_assert(std::is_invocable_v<R, const JsonValue&, T&>, "read: void(const JsonValue&, T&)");
-        Register(TypeOf<T>(), {[write](const void* value) { return write(*static_cast<const T*>(value)); },
-                               [read](const JsonValue& json, void* value) { read(json, *static_cast<T*>(value)); }});
+        Register(TypeOf<T>(),
+                 {[write](const void* value) { return write(*static_cast<const T*>(value)); },
+                  [read](const JsonValue& json, void* value) { read(json, *static_cast<T*>(value)); }});
     }
     static void Register(const TypeDescription& type, JsonConverter converter);
     static const JsonConverter* Find(const TypeDescription& type);

@@ -79,7 +79,9 @@ private:
                     if (!text.empty()) text += '.';
                     text += segment.name;
                     break;
-                case Segment::Kind::Index: text += "[" + std::to_string(segment.index) + "]"; break;
+                case Segment::Kind::Index:
+                    text += "[" + std::to_string(segment.index) + "]";
+                    break;
                 case Segment::Kind::Key:
                     text += "[\"";
                     text += segment.name;
@@ -134,8 +136,10 @@ private:
                 return false;
             }
             negative = value < 0;
-            if (negative) low = static_cast<std::int64_t>(value);
-            else high = static_cast<std::uint64_t>(value);
+            if (negative)
+                low = static_cast<std::int64_t>(value);
+            else
+                high = static_cast<std::uint64_t>(value);
             return true;
         }
         Fail("expected a number");
@@ -144,7 +148,8 @@ private:
 
     template <class I>
     bool Fits(bool negative, std::int64_t low, std::uint64_t high) {
-        if (negative) return std::is_signed_v<I> && low >= static_cast<std::int64_t>(std::numeric_limits<I>::min());
+        if (negative)
+            return std::is_signed_v<I> && low >= static_cast<std::int64_t>(std::numeric_limits<I>::min());
         return high <= static_cast<std::uint64_t>(std::numeric_limits<I>::max());
     }
 
@@ -167,14 +172,22 @@ private:
         std::uint64_t high = 0;
         if (!WholeNumber(json, negative, low, high)) return false;
         switch (kind) {
-            case TypeKind::Int8: return Store<std::int8_t>(target, negative, low, high, json, kind);
-            case TypeKind::UInt8: return Store<std::uint8_t>(target, negative, low, high, json, kind);
-            case TypeKind::Int16: return Store<std::int16_t>(target, negative, low, high, json, kind);
-            case TypeKind::UInt16: return Store<std::uint16_t>(target, negative, low, high, json, kind);
-            case TypeKind::Int32: return Store<std::int32_t>(target, negative, low, high, json, kind);
-            case TypeKind::UInt32: return Store<std::uint32_t>(target, negative, low, high, json, kind);
-            case TypeKind::Int64: return Store<std::int64_t>(target, negative, low, high, json, kind);
-            default: return Store<std::uint64_t>(target, negative, low, high, json, kind);
+            case TypeKind::Int8:
+                return Store<std::int8_t>(target, negative, low, high, json, kind);
+            case TypeKind::UInt8:
+                return Store<std::uint8_t>(target, negative, low, high, json, kind);
+            case TypeKind::Int16:
+                return Store<std::int16_t>(target, negative, low, high, json, kind);
+            case TypeKind::UInt16:
+                return Store<std::uint16_t>(target, negative, low, high, json, kind);
+            case TypeKind::Int32:
+                return Store<std::int32_t>(target, negative, low, high, json, kind);
+            case TypeKind::UInt32:
+                return Store<std::uint32_t>(target, negative, low, high, json, kind);
+            case TypeKind::Int64:
+                return Store<std::int64_t>(target, negative, low, high, json, kind);
+            default:
+                return Store<std::uint64_t>(target, negative, low, high, json, kind);
         }
     }
 
@@ -186,10 +199,14 @@ private:
         }
         if (json.is_string()) {
             const auto& text = json.get_ref<const std::string&>();
-            if (text == "NaN") value = std::numeric_limits<double>::quiet_NaN();
-            else if (text == "Infinity") value = std::numeric_limits<double>::infinity();
-            else if (text == "-Infinity") value = -std::numeric_limits<double>::infinity();
-            else return Fail("expected a number"), false;
+            if (text == "NaN")
+                value = std::numeric_limits<double>::quiet_NaN();
+            else if (text == "Infinity")
+                value = std::numeric_limits<double>::infinity();
+            else if (text == "-Infinity")
+                value = -std::numeric_limits<double>::infinity();
+            else
+                return Fail("expected a number"), false;
             return true;
         }
         Fail("expected a number");
@@ -204,7 +221,8 @@ private:
         constexpr double overflow = 3.4028235677973366e38;
         const double magnitude = std::fabs(value);
         if (std::isfinite(value) && magnitude > FLT_MAX)
-            *target = std::copysign(magnitude >= overflow ? std::numeric_limits<float>::infinity() : FLT_MAX, value);
+            *target = std::copysign(magnitude >= overflow ? std::numeric_limits<float>::infinity() : FLT_MAX,
+                                    value);
         else
             *target = static_cast<float>(value);
     }
@@ -269,13 +287,20 @@ private:
     // ReadInteger stored only the underlying type's bytes; sign-extend them back to 64 bits.
     static std::int64_t Widen(const TypeDescription& type, std::int64_t stored) {
         switch (type.UnderlyingKind()) {
-            case TypeKind::Int8: return Load<std::int8_t>(stored);
-            case TypeKind::UInt8: return Load<std::uint8_t>(stored);
-            case TypeKind::Int16: return Load<std::int16_t>(stored);
-            case TypeKind::UInt16: return Load<std::uint16_t>(stored);
-            case TypeKind::Int32: return Load<std::int32_t>(stored);
-            case TypeKind::UInt32: return Load<std::uint32_t>(stored);
-            default: return stored;
+            case TypeKind::Int8:
+                return Load<std::int8_t>(stored);
+            case TypeKind::UInt8:
+                return Load<std::uint8_t>(stored);
+            case TypeKind::Int16:
+                return Load<std::int16_t>(stored);
+            case TypeKind::UInt16:
+                return Load<std::uint16_t>(stored);
+            case TypeKind::Int32:
+                return Load<std::int32_t>(stored);
+            case TypeKind::UInt32:
+                return Load<std::uint32_t>(stored);
+            default:
+                return stored;
         }
     }
 
@@ -335,7 +360,8 @@ private:
                 *static_cast<char*>(target) = json.get_ref<const std::string&>()[0];
                 return;
             }
-            case TypeKind::Float: return ReadFloat(static_cast<float*>(target), json);
+            case TypeKind::Float:
+                return ReadFloat(static_cast<float*>(target), json);
             case TypeKind::Double: {
                 double value = 0;
                 if (ReadDouble(json, value)) *static_cast<double*>(target) = value;
@@ -346,13 +372,20 @@ private:
                 if (!json.is_string()) return Fail("expected a string");
                 *static_cast<std::string*>(target) = json.get_ref<const std::string&>();
                 return;
-            case TypeKind::Enum: return ReadEnum(type, target, json);
-            case TypeKind::Record: return ReadNestedRecord(type, target, json);
-            case TypeKind::List: return ReadList(type, target, json);
-            case TypeKind::Dictionary: return ReadDictionary(type, target, json);
-            case TypeKind::Optional: return ReadOptional(type, target, json);
-            case TypeKind::Pointer: return ReadPointer(type, target, json);
-            case TypeKind::Opaque: break;
+            case TypeKind::Enum:
+                return ReadEnum(type, target, json);
+            case TypeKind::Record:
+                return ReadNestedRecord(type, target, json);
+            case TypeKind::List:
+                return ReadList(type, target, json);
+            case TypeKind::Dictionary:
+                return ReadDictionary(type, target, json);
+            case TypeKind::Optional:
+                return ReadOptional(type, target, json);
+            case TypeKind::Pointer:
+                return ReadPointer(type, target, json);
+            case TypeKind::Opaque:
+                break;
             default:
                 if (IsIntegerKind(type.Kind())) {
                     ReadInteger(type.Kind(), target, json);
@@ -360,7 +393,8 @@ private:
                 }
                 break;
         }
-        throw std::logic_error("Type " + type.Name() + " has no JSON form: describe it or register a converter");
+        throw std::logic_error("Type " + type.Name() +
+                               " has no JSON form: describe it or register a converter");
     }
 
     void ReadNestedRecord(const TypeDescription& type, void* target, const JsonValue& json) {
@@ -395,8 +429,11 @@ private:
 
     bool ReadKey(const TypeDescription& type, void* key, std::string_view text) {
         switch (type.Kind()) {
-            case TypeKind::String: *static_cast<std::string*>(key) = std::string(text); return true;
-            case TypeKind::Enum: return EnumFromText(type, key, text);
+            case TypeKind::String:
+                *static_cast<std::string*>(key) = std::string(text);
+                return true;
+            case TypeKind::Enum:
+                return EnumFromText(type, key, text);
             default:
                 if (!IsIntegerKind(type.Kind()))
                     throw std::logic_error("Type " + type.Name() + " cannot be a JSON dictionary key");
@@ -404,7 +441,8 @@ private:
                 std::uint64_t high = 0;
                 const char* end = text.data() + text.size();
                 if (!text.empty() && text.front() == '-') {
-                    if (auto parsed = std::from_chars(text.data(), end, low); parsed.ec == std::errc() && parsed.ptr == end)
+                    if (auto parsed = std::from_chars(text.data(), end, low);
+                        parsed.ec == std::errc() && parsed.ptr == end)
                         return ReadInteger(type.Kind(), key, JsonValue(low));
                 } else if (auto parsed = std::from_chars(text.data(), end, high);
                            parsed.ec == std::errc() && parsed.ptr == end && !text.empty()) {
@@ -460,7 +498,8 @@ private:
         const TypeDescription* chosen = nullptr;
         if (json.is_object())
             if (auto tag = json.find(std::string(Json::TypeMember)); tag != json.end()) {
-                if (!tag->is_string()) return Fail("expected a type name in " + std::string(Json::TypeMember));
+                if (!tag->is_string())
+                    return Fail("expected a type name in " + std::string(Json::TypeMember));
                 const auto& name = tag->get_ref<const std::string&>();
                 chosen = TypeRegistry::FindByName(name);
                 if (!chosen) return Fail("unknown type \"" + name + "\"");
@@ -483,7 +522,8 @@ private:
         }
         if (!chosen->CanCreate()) return Fail("type \"" + chosen->Name() + "\" cannot be created");
         if (chosen != &declared && !declared.HasVirtualDestructor())
-            throw std::logic_error("Type " + declared.Name() + " needs a virtual destructor to hold subtypes");
+            throw std::logic_error("Type " + declared.Name() +
+                                   " needs a virtual destructor to hold subtypes");
         void* created = chosen->New();
         const auto before = ErrorCount();
         try {

@@ -36,15 +36,24 @@ JsonValue Floating(F value) {
 
 JsonValue Integer(TypeKind kind, const void* value) {
     switch (kind) {
-        case TypeKind::Int8: return Load<std::int8_t>(value);
-        case TypeKind::UInt8: return Load<std::uint8_t>(value);
-        case TypeKind::Int16: return Load<std::int16_t>(value);
-        case TypeKind::UInt16: return Load<std::uint16_t>(value);
-        case TypeKind::Int32: return Load<std::int32_t>(value);
-        case TypeKind::UInt32: return Load<std::uint32_t>(value);
-        case TypeKind::Int64: return Load<std::int64_t>(value);
-        case TypeKind::UInt64: return Load<std::uint64_t>(value);
-        default: return nullptr;
+        case TypeKind::Int8:
+            return Load<std::int8_t>(value);
+        case TypeKind::UInt8:
+            return Load<std::uint8_t>(value);
+        case TypeKind::Int16:
+            return Load<std::int16_t>(value);
+        case TypeKind::UInt16:
+            return Load<std::uint16_t>(value);
+        case TypeKind::Int32:
+            return Load<std::int32_t>(value);
+        case TypeKind::UInt32:
+            return Load<std::uint32_t>(value);
+        case TypeKind::Int64:
+            return Load<std::int64_t>(value);
+        case TypeKind::UInt64:
+            return Load<std::uint64_t>(value);
+        default:
+            return nullptr;
     }
 }
 
@@ -58,7 +67,8 @@ JsonValue EnumNumber(const TypeDescription& type, const void* value) {
 // integers in decimal.
 std::string KeyText(const TypeDescription& type, const void* key) {
     switch (type.Kind()) {
-        case TypeKind::String: return *static_cast<const std::string*>(key);
+        case TypeKind::String:
+            return *static_cast<const std::string*>(key);
         case TypeKind::Enum: {
             if (const auto* member = type.FindEnumValue(type.GetInteger(key))) return member->Name;
             return EnumNumber(type, key).dump();
@@ -71,14 +81,19 @@ std::string KeyText(const TypeDescription& type, const void* key) {
 
 JsonValue Record(const TypeDescription& type, const void* object) {
     JsonValue json = JsonValue::object();
+    // Appended without the object's own duplicate search (linear per key): serialized names are
+    // unique within a type, and a member hidden by a subtype's member of the same name is skipped.
+    auto& members = json.get_ref<JsonValue::object_t&>();
+    const bool inherits = type.Base() != nullptr;
     type.ForEachMember(object, [&](const MemberDescription& member, const void* declaring) {
-        if (!member.IsSerialized() || json.contains(member.SerializedName())) return;
+        if (!member.IsSerialized()) return;
+        if (inherits && type.FindSerializedMember(member.SerializedName()) != &member) return;
         if (const void* field = member.Address(declaring)) {
-            json[member.SerializedName()] = Json::WriteValue(member.Type(), field);
+            members.emplace_back(member.SerializedName(), Json::WriteValue(member.Type(), field));
         } else {
             ValueBox value(member.Type());
             member.Get(declaring, value.Get());
-            json[member.SerializedName()] = Json::WriteValue(member.Type(), value.Get());
+            members.emplace_back(member.SerializedName(), Json::WriteValue(member.Type(), value.Get()));
         }
     });
     return json;
@@ -94,7 +109,8 @@ JsonValue Pointee(const TypeDescription& type, const void* pointer) {
 
     const TypeDescription* actual = &detail::DynamicDescription(dynamic, declared);
     JsonValue body = Json::WriteValue(*actual, ops.MostDerived(pointee));
-    if (!body.is_object()) throw std::logic_error("Type " + actual->Name() + " is not written as a JSON object");
+    if (!body.is_object())
+        throw std::logic_error("Type " + actual->Name() + " is not written as a JSON object");
     JsonValue tagged = JsonValue::object();
     tagged[std::string(Json::TypeMember)] = actual->Name();
     for (auto& [key, value] : body.items()) tagged[key] = std::move(value);
@@ -108,15 +124,21 @@ JsonValue Json::WriteValue(const TypeDescription& type, const void* object) {
         if (const auto* converter = JsonConverters::Find(type)) return converter->Write(object);
 
     switch (type.Kind()) {
-        case TypeKind::Bool: return *static_cast<const bool*>(object);
+        case TypeKind::Bool:
+            return *static_cast<const bool*>(object);
         case TypeKind::Char:
             if (type.Size() != 1) break;
             return std::string(1, *static_cast<const char*>(object));
-        case TypeKind::Float: return Floating(*static_cast<const float*>(object));
-        case TypeKind::Double: return Floating(*static_cast<const double*>(object));
-        case TypeKind::String: return *static_cast<const std::string*>(object);
-        case TypeKind::Enum: return EnumNumber(type, object);
-        case TypeKind::Record: return Record(type, object);
+        case TypeKind::Float:
+            return Floating(*static_cast<const float*>(object));
+        case TypeKind::Double:
+            return Floating(*static_cast<const double*>(object));
+        case TypeKind::String:
+            return *static_cast<const std::string*>(object);
+        case TypeKind::Enum:
+            return EnumNumber(type, object);
+        case TypeKind::Record:
+            return Record(type, object);
         case TypeKind::List: {
             JsonValue json = JsonValue::array();
             const auto& element = *type.Element();
@@ -153,8 +175,10 @@ JsonValue Json::WriteValue(const TypeDescription& type, const void* object) {
             void* value = type.Optional()->Value(const_cast<void*>(object));
             return value ? WriteValue(*type.Element(), value) : JsonValue(nullptr);
         }
-        case TypeKind::Pointer: return Pointee(type, object);
-        case TypeKind::Opaque: break;
+        case TypeKind::Pointer:
+            return Pointee(type, object);
+        case TypeKind::Opaque:
+            break;
         default:
             if (IsIntegerKind(type.Kind())) return Integer(type.Kind(), object);
             break;
@@ -186,7 +210,8 @@ JsonReport Json::TryParse(std::string_view text, JsonValue& json) {
     return report;
 }
 
-const TypeDescription& detail::DynamicDescription(const std::type_info& dynamic, const TypeDescription& declared) {
+const TypeDescription& detail::DynamicDescription(const std::type_info& dynamic,
+                                                  const TypeDescription& declared) {
     if (dynamic == declared.Type()) return declared;
     if (const auto* found = TypeRegistry::Find(dynamic)) return *found;
     throw std::logic_error("Type " + TypeNameOf(dynamic) + " has no description");

@@ -55,10 +55,18 @@ public:
     std::string Value;
 };
 
-inline TooltipAttribute Tooltip(std::string text) { return TooltipAttribute(std::move(text)); }
-inline HeaderAttribute Header(std::string text) { return HeaderAttribute(std::move(text)); }
-inline ReadOnlyAttribute ReadOnly() { return {}; }
-inline HideInInspectorAttribute HideInInspector() { return {}; }
+inline TooltipAttribute Tooltip(std::string text) {
+    return TooltipAttribute(std::move(text));
+}
+inline HeaderAttribute Header(std::string text) {
+    return HeaderAttribute(std::move(text));
+}
+inline ReadOnlyAttribute ReadOnly() {
+    return {};
+}
+inline HideInInspectorAttribute HideInInspector() {
+    return {};
+}
 inline KeyValueAttribute Tag(std::string key, std::string value) {
     return KeyValueAttribute(std::move(key), std::move(value));
 }

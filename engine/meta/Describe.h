@@ -9,7 +9,8 @@
 //       .Property("Price", &Shop::Price, &Shop::SetPrice, ValueRangeAttribute(0, 100), NonPublicSetter())
 //       .Computed("Name", &Shop::Name);
 //
-//   Describe<BuildType>("BuildType").Value(BuildType::Release, "Release").Value(BuildType::Development, "Development");
+//   Describe<BuildType>("BuildType").Value(BuildType::Release, "Release").Value(BuildType::Development,
+//   "Development");
 //
 // Members are bound by member pointer or accessor, never by parsing names. A class describes its
 // private members from a static member function of its own, where they are accessible.
@@ -31,7 +32,6 @@ namespace detail {
 template <class>
 inline constexpr bool AlwaysFalse = false;
 
-
 template <class O>
 void ApplyMemberOption(MemberDescription& member, O&& option) {
     using D = std::decay_t<O>;
@@ -46,7 +46,9 @@ void ApplyMemberOption(MemberDescription& member, O&& option) {
     } else if constexpr (std::is_same_v<D, NonSerialized>) {
         DescriptionAccess::SetSerialized(member, false);
     } else {
-        static_assert(AlwaysFalse<D>, "a member option is an Attribute, JsonName, NonPublic, NonPublicSetter or NonSerialized");
+        static_assert(
+            AlwaysFalse<D>,
+            "a member option is an Attribute, JsonName, NonPublic, NonPublicSetter or NonSerialized");
     }
 }
 
@@ -65,14 +67,16 @@ public:
     // The base class whose members T inherits (one chain; interfaces go to Implements).
     template <class B>
     RecordBuilder& Base() {
-        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>: B must be a base class of T");
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>,
+                      "Base<B>: B must be a base class of T");
         detail::DescriptionAccess::SetBase(_d, {&detail::MutableTypeOf<B>(), &detail::UpcastTo<T, B>});
         return *this;
     }
 
     template <class I>
     RecordBuilder& Implements() {
-        static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "Implements<I>: I must be a base of T");
+        static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>,
+                      "Implements<I>: I must be a base of T");
         detail::DescriptionAccess::AddInterface(_d, {&detail::MutableTypeOf<I>(), &detail::UpcastTo<T, I>});
         return *this;
     }
@@ -86,7 +90,8 @@ public:
     // Class-level attributes (inherited by described subtypes through GetAttribute(s)).
     template <class... A>
     RecordBuilder& Attributes(A&&... attributes) {
-        (detail::DescriptionAccess::AddAttribute(_d, std::make_shared<const std::decay_t<A>>(std::forward<A>(attributes))),
+        (detail::DescriptionAccess::AddAttribute(
+             _d, std::make_shared<const std::decay_t<A>>(std::forward<A>(attributes))),
          ...);
         return *this;
     }
@@ -95,8 +100,8 @@ public:
     template <class C, class V, class... O>
     RecordBuilder& Field(std::string name, V C::*field, O&&... options) {
         static_assert(std::is_base_of_v<C, T>, "Field: the member pointer must belong to T or a base of T");
-        auto member =
-            detail::DescriptionAccess::NewMember(std::move(name), MemberKind::Field, TypeOf<V>(), TypeOf<T>());
+        auto member = detail::DescriptionAccess::NewMember(std::move(name), MemberKind::Field, TypeOf<V>(),
+                                                           TypeOf<T>());
         detail::DescriptionAccess::SetAccessors(
             member,
             [field](void* object) -> void* { return &(static_cast<C&>(*static_cast<T*>(object)).*field); },
@@ -112,8 +117,8 @@ public:
     RecordBuilder& Property(std::string name, G getter, S setter, O&&... options) {
         using V = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
         static_assert(std::is_invocable_v<S, T&, V&&>, "Property: the setter must accept the getter's value");
-        auto member =
-            detail::DescriptionAccess::NewMember(std::move(name), MemberKind::Property, TypeOf<V>(), TypeOf<T>());
+        auto member = detail::DescriptionAccess::NewMember(std::move(name), MemberKind::Property, TypeOf<V>(),
+                                                           TypeOf<T>());
         detail::DescriptionAccess::SetAccessors(
             member, nullptr,
             [getter](const void* object, void* out) {
@@ -131,8 +136,8 @@ public:
     template <class G, class... O>
     RecordBuilder& Computed(std::string name, G getter, O&&... options) {
         using V = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
-        auto member =
-            detail::DescriptionAccess::NewMember(std::move(name), MemberKind::Property, TypeOf<V>(), TypeOf<T>());
+        auto member = detail::DescriptionAccess::NewMember(std::move(name), MemberKind::Property, TypeOf<V>(),
+                                                           TypeOf<T>());
         detail::DescriptionAccess::SetAccessors(
             member, nullptr,
             [getter](const void* object, void* out) {
@@ -148,7 +153,8 @@ public:
     // A named predicate over the values of enum E, for EnumConditionAttribute.
     template <class E, class F>
     RecordBuilder& Predicate(std::string name, F predicate) {
-        static_assert(std::is_enum_v<E> && std::is_invocable_r_v<bool, F, E>, "Predicate<E>: a callable taking E");
+        static_assert(std::is_enum_v<E> && std::is_invocable_r_v<bool, F, E>,
+                      "Predicate<E>: a callable taking E");
         detail::DescriptionAccess::AddPredicate(_d, std::move(name), [predicate](std::int64_t value) {
             return static_cast<bool>(
                 std::invoke(predicate, static_cast<E>(static_cast<std::underlying_type_t<E>>(value))));
@@ -169,9 +175,8 @@ public:
     // DescriptionAttribute, ...).
     template <class... A>
     EnumBuilder& Value(E value, std::string name, A&&... attributes) {
-        EnumMemberDescription member{std::move(name),
-                                     static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value)),
-                                     {}};
+        EnumMemberDescription member{
+            std::move(name), static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value)), {}};
         (member.Attributes.Add(std::make_shared<const std::decay_t<A>>(std::forward<A>(attributes)),
                                _d.Name() + "." + member.Name),
          ...);
@@ -187,7 +192,8 @@ public:
 
     template <class... A>
     EnumBuilder& Attributes(A&&... attributes) {
-        (detail::DescriptionAccess::AddAttribute(_d, std::make_shared<const std::decay_t<A>>(std::forward<A>(attributes))),
+        (detail::DescriptionAccess::AddAttribute(
+             _d, std::make_shared<const std::decay_t<A>>(std::forward<A>(attributes))),
          ...);
         return *this;
     }

@@ -67,7 +67,8 @@ public:
 class ElementNameByAttribute : public Attribute {
 public:
     enum class MemberType : std::int32_t { PropertyInItem = 0, MethodInParent = 1 };
-    ElementNameByAttribute(MemberType type, std::string memberName) : Type(type), MemberName(std::move(memberName)) {}
+    ElementNameByAttribute(MemberType type, std::string memberName)
+        : Type(type), MemberName(std::move(memberName)) {}
     MemberType Type;
     std::string MemberName;
 };
@@ -76,7 +77,8 @@ public:
 // "{0}" when CustomFormatStringProvided, else a prefix.
 class NamedArrayAttribute : public Attribute {
 public:
-    NamedArrayAttribute(std::string itemName, std::int32_t startingItemNumber, bool customFormatStringProvided)
+    NamedArrayAttribute(std::string itemName, std::int32_t startingItemNumber,
+                        bool customFormatStringProvided)
         : ItemName(std::move(itemName)),
           StartingItemNumber(startingItemNumber),
           CustomFormatStringProvided(customFormatStringProvided) {}
@@ -89,7 +91,8 @@ public:
 // except ExcludeTypes; it keeps its own concrete type when stored.
 class PolyElementAttribute : public Attribute {
 public:
-    explicit PolyElementAttribute(const TypeDescription& baseType, std::vector<const TypeDescription*> excludeTypes = {})
+    explicit PolyElementAttribute(const TypeDescription& baseType,
+                                  std::vector<const TypeDescription*> excludeTypes = {})
         : BaseType(&baseType), ExcludeTypes(std::move(excludeTypes)) {}
     const TypeDescription* BaseType;
     std::vector<const TypeDescription*> ExcludeTypes;

@@ -11,7 +11,9 @@ namespace landrix {
 
 // --- identity and lifetime -----------------------------------------------------------------
 
-std::string TypeDescription::Name() const { return _described ? _registeredName : _fallbackName(); }
+std::string TypeDescription::Name() const {
+    return _described ? _registeredName : _fallbackName();
+}
 
 void* TypeDescription::New() const {
     if (!_new) throw std::logic_error("Type " + Name() + " cannot be created");
@@ -102,7 +104,8 @@ void CopyThroughDescription(const TypeDescription& type, void* target, const voi
             }
             const TypeDescription& declared = *type.Element();
             const std::type_info& dynamic = ops.DynamicType(from);
-            const TypeDescription* actual = dynamic == declared.Type() ? &declared : TypeRegistry::Find(dynamic);
+            const TypeDescription* actual =
+                dynamic == declared.Type() ? &declared : TypeRegistry::Find(dynamic);
             if (!actual) throw std::logic_error("Type " + TypeNameOf(dynamic) + " has no description");
             void* clone = actual->New();
             try {
@@ -114,7 +117,8 @@ void CopyThroughDescription(const TypeDescription& type, void* target, const voi
             ops.Reset(target, actual->CastTo(declared, clone));
             return;
         }
-        default: throw std::logic_error("Type " + type.Name() + " cannot be copied");
+        default:
+            throw std::logic_error("Type " + type.Name() + " cannot be copied");
     }
 }
 
@@ -132,11 +136,15 @@ void TypeDescription::CopyAssign(void* target, const void* source) const {
 bool TypeDescription::CanCopy() const {
     switch (_kind) {
         case TypeKind::Record:
-        case TypeKind::Pointer: return true;
+        case TypeKind::Pointer:
+            return true;
         case TypeKind::List:
-        case TypeKind::Optional: return _copyAssign || _element->CanCopy();
-        case TypeKind::Dictionary: return _copyAssign || (_key->CanCopy() && _element->CanCopy());
-        default: return _copyAssign != nullptr;
+        case TypeKind::Optional:
+            return _copyAssign || _element->CanCopy();
+        case TypeKind::Dictionary:
+            return _copyAssign || (_key->CanCopy() && _element->CanCopy());
+        default:
+            return _copyAssign != nullptr;
     }
 }
 
@@ -225,7 +233,8 @@ void MemberDescription::Set(void* object, void* value) const {
 namespace detail {
 
 void DescriptionAccess::Register(TypeDescription& description, std::string name) {
-    if (description._described) throw std::logic_error("Type " + description.Name() + " is already described");
+    if (description._described)
+        throw std::logic_error("Type " + description.Name() + " is already described");
     description._registeredName = std::move(name);
     description._described = true;
     try {
@@ -250,15 +259,20 @@ void DescriptionAccess::AddMember(TypeDescription& description, MemberDescriptio
     if (added.IsSerialized()) description._membersBySerializedName.emplace(added.SerializedName(), &added);
 }
 
-void DescriptionAccess::SetBase(TypeDescription& description, BaseLink base) { description._base = base; }
+void DescriptionAccess::SetBase(TypeDescription& description, BaseLink base) {
+    description._base = base;
+}
 
 void DescriptionAccess::AddInterface(TypeDescription& description, BaseLink link) {
     description._interfaces.push_back(link);
 }
 
-void DescriptionAccess::MarkInterface(TypeDescription& description) { description._interface = true; }
+void DescriptionAccess::MarkInterface(TypeDescription& description) {
+    description._interface = true;
+}
 
-void DescriptionAccess::AddAttribute(TypeDescription& description, std::shared_ptr<const Attribute> attribute) {
+void DescriptionAccess::AddAttribute(TypeDescription& description,
+                                     std::shared_ptr<const Attribute> attribute) {
     description._attributes.Add(std::move(attribute), description.Name());
 }
 
@@ -271,7 +285,9 @@ void DescriptionAccess::AddEnumMember(TypeDescription& description, EnumMemberDe
     description._enumMembers.push_back(std::move(member));
 }
 
-void DescriptionAccess::MarkFlags(TypeDescription& description) { description._flags = true; }
+void DescriptionAccess::MarkFlags(TypeDescription& description) {
+    description._flags = true;
+}
 
 MemberDescription DescriptionAccess::NewMember(std::string name, MemberKind kind, const TypeDescription& type,
                                                const TypeDescription& declaring) {
@@ -301,9 +317,12 @@ void DescriptionAccess::SetVisibility(MemberDescription& member, bool getterPubl
     member._isSetterPublic = setterPublic;
 }
 
-void DescriptionAccess::SetSerialized(MemberDescription& member, bool serialized) { member._serialized = serialized; }
+void DescriptionAccess::SetSerialized(MemberDescription& member, bool serialized) {
+    member._serialized = serialized;
+}
 
-void DescriptionAccess::AddMemberAttribute(MemberDescription& member, std::shared_ptr<const Attribute> attribute) {
+void DescriptionAccess::AddMemberAttribute(MemberDescription& member,
+                                           std::shared_ptr<const Attribute> attribute) {
     member._attributes.Add(std::move(attribute), member._declaringType->Name() + "." + member._name);
 }
 

@@ -137,8 +137,9 @@ public:
     }
     template <class F>
     void ForEachMember(const void* object, F&& f) const {
-        ForEachMember(const_cast<void*>(object),
-                      [&](const MemberDescription& member, void* declaring) { f(member, static_cast<const void*>(declaring)); });
+        ForEachMember(const_cast<void*>(object), [&](const MemberDescription& member, void* declaring) {
+            f(member, static_cast<const void*>(declaring));
+        });
     }
 
     // Attributes declared on the type itself.

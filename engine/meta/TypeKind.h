@@ -29,9 +29,15 @@ enum class TypeKind : std::uint8_t {
     Opaque,      // any other type: needs a converter to be read or written
 };
 
-constexpr bool IsIntegerKind(TypeKind kind) { return kind >= TypeKind::Int8 && kind <= TypeKind::UInt64; }
-constexpr bool IsFloatingKind(TypeKind kind) { return kind == TypeKind::Float || kind == TypeKind::Double; }
-constexpr bool IsNumericKind(TypeKind kind) { return IsIntegerKind(kind) || IsFloatingKind(kind); }
+constexpr bool IsIntegerKind(TypeKind kind) {
+    return kind >= TypeKind::Int8 && kind <= TypeKind::UInt64;
+}
+constexpr bool IsFloatingKind(TypeKind kind) {
+    return kind == TypeKind::Float || kind == TypeKind::Double;
+}
+constexpr bool IsNumericKind(TypeKind kind) {
+    return IsIntegerKind(kind) || IsFloatingKind(kind);
+}
 
 std::string_view KindName(TypeKind kind);
 

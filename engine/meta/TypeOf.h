@@ -127,28 +127,39 @@ constexpr TypeKind IntegerKind() {
 
 template <class T>
 constexpr TypeKind KindOf() {
-    if constexpr (std::is_same_v<T, bool>) return TypeKind::Bool;
+    if constexpr (std::is_same_v<T, bool>)
+        return TypeKind::Bool;
     else if constexpr (std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
                        std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>)
         return TypeKind::Char;
-    else if constexpr (std::is_integral_v<T>) return IntegerKind<T>();
-    else if constexpr (std::is_same_v<T, float>) return TypeKind::Float;
-    else if constexpr (std::is_same_v<T, double>) return TypeKind::Double;
-    else if constexpr (std::is_same_v<T, std::string>) return TypeKind::String;
-    else if constexpr (std::is_enum_v<T>) return TypeKind::Enum;
-    else if constexpr (ListTraits<T>::value) return TypeKind::List;
-    else if constexpr (DictionaryTraits<T>::value) return TypeKind::Dictionary;
-    else if constexpr (OptionalTraits<T>::value) return TypeKind::Optional;
-    else if constexpr (PointerTraits<T>::value) return TypeKind::Pointer;
-    else return TypeKind::Opaque;
+    else if constexpr (std::is_integral_v<T>)
+        return IntegerKind<T>();
+    else if constexpr (std::is_same_v<T, float>)
+        return TypeKind::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        return TypeKind::Double;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return TypeKind::String;
+    else if constexpr (std::is_enum_v<T>)
+        return TypeKind::Enum;
+    else if constexpr (ListTraits<T>::value)
+        return TypeKind::List;
+    else if constexpr (DictionaryTraits<T>::value)
+        return TypeKind::Dictionary;
+    else if constexpr (OptionalTraits<T>::value)
+        return TypeKind::Optional;
+    else if constexpr (PointerTraits<T>::value)
+        return TypeKind::Pointer;
+    else
+        return TypeKind::Opaque;
 }
 
 template <class L>
 struct ListOpsFor {
     using E = typename ListTraits<L>::Element;
     static constexpr bool Addressable =
-        std::is_lvalue_reference_v<decltype(*std::declval<L&>().begin())> && !std::is_const_v<std::remove_reference_t<
-            decltype(*std::declval<L&>().begin())>>;
+        std::is_lvalue_reference_v<decltype(*std::declval<L&>().begin())> &&
+        !std::is_const_v<std::remove_reference_t<decltype(*std::declval<L&>().begin())>>;
 
     static constexpr ListOps Ops{
         [](const void* list) { return static_cast<const L*>(list)->size(); },
@@ -193,8 +204,8 @@ struct DictionaryOpsFor {
             for (const auto& [key, value] : *static_cast<const M*>(dictionary)) visit(context, &key, &value);
         },
         [](void* dictionary, void* key, void* value) {
-            static_cast<M*>(dictionary)->insert_or_assign(std::move(*static_cast<K*>(key)),
-                                                          std::move(*static_cast<V*>(value)));
+            static_cast<M*>(dictionary)
+                ->insert_or_assign(std::move(*static_cast<K*>(key)), std::move(*static_cast<V*>(value)));
         },
     };
 };
@@ -220,12 +231,16 @@ struct PointerOpsFor {
         [](const void* pointer) -> void* { return const_cast<B*>(static_cast<const P*>(pointer)->get()); },
         [](void* pointer, void* pointee) { static_cast<P*>(pointer)->reset(static_cast<B*>(pointee)); },
         [](const void* pointee) -> const std::type_info& {
-            if constexpr (std::is_polymorphic_v<B>) return typeid(*static_cast<const B*>(pointee));
-            else return typeid(B);
+            if constexpr (std::is_polymorphic_v<B>)
+                return typeid(*static_cast<const B*>(pointee));
+            else
+                return typeid(B);
         },
         [](void* pointee) -> void* {
-            if constexpr (std::is_polymorphic_v<B>) return dynamic_cast<void*>(static_cast<B*>(pointee));
-            else return pointee;
+            if constexpr (std::is_polymorphic_v<B>)
+                return dynamic_cast<void*>(static_cast<B*>(pointee));
+            else
+                return pointee;
         },
     };
 };
@@ -297,14 +312,16 @@ struct DescriptionAccess {
     static void AddInterface(TypeDescription& description, BaseLink link);
     static void MarkInterface(TypeDescription& description);
     static void AddAttribute(TypeDescription& description, std::shared_ptr<const Attribute> attribute);
-    static void AddPredicate(TypeDescription& description, std::string name, TypeDescription::EnumPredicate predicate);
+    static void AddPredicate(TypeDescription& description, std::string name,
+                             TypeDescription::EnumPredicate predicate);
     static void AddEnumMember(TypeDescription& description, EnumMemberDescription member);
     static void MarkFlags(TypeDescription& description);
 
     static MemberDescription NewMember(std::string name, MemberKind kind, const TypeDescription& type,
                                        const TypeDescription& declaring);
     static void SetAccessors(MemberDescription& member, std::function<void*(void*)> address,
-                             std::function<void(const void*, void*)> getter, std::function<void(void*, void*)> setter);
+                             std::function<void(const void*, void*)> getter,
+                             std::function<void(void*, void*)> setter);
     static void SetSerializedName(MemberDescription& member, std::string name);
     static void SetVisibility(MemberDescription& member, bool getterPublic, bool setterPublic);
     static void SetSerialized(MemberDescription& member, bool serialized);

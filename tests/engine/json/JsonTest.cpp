@@ -39,11 +39,11 @@ struct Circle : Shape {
 struct Square : Shape {
     int Side = 1;
 };
-struct Triangle : Shape {};           // never described
-struct Stranger {                      // described, but no shape
+struct Triangle : Shape {};  // never described
+struct Stranger {            // described, but no shape
     virtual ~Stranger() = default;
 };
-struct Figure {                        // abstract: only its subtypes can be created
+struct Figure {  // abstract: only its subtypes can be created
     virtual ~Figure() = default;
     virtual int Corners() const = 0;
 };
@@ -169,7 +169,9 @@ void DescribeTypes() {
             .Value(Perk::Fast, "Fast")
             .Value(Perk::Strong, "Strong")
             .Value(Perk::Lucky, "Lucky");
-        Describe<Channel>("JsChannel").Value(Channel::Release, "Release").Value(Channel::Development, "Development");
+        Describe<Channel>("JsChannel")
+            .Value(Channel::Release, "Release")
+            .Value(Channel::Development, "Development");
         Describe<Price>("JsPrice").Field("Currency", &Price::Currency).Field("Amount", &Price::Amount);
         Describe<Shape>("JsShape").Field("Name", &Shape::Name);
         Describe<Circle>("JsCircle").Base<Shape>().Field("Radius", &Circle::Radius);
@@ -227,9 +229,10 @@ TEST_F(JsonTest, WritesMembersInDeclarationOrderWithNumbersForEnumsAndTagsOnlyFo
     const JsonValue json = Json::Write(w);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Title", "Level", "Ratio", "Speed", "Open", "Small", "Big", "Huge",
-                                              "Main", "Perks", "Cost", "Counts", "Prices", "Stock", "Yield", "Labels",
-                                              "Limit", "Sign", "Shapes", "Tags", "Entrance", "Outline", "Version"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Title",  "Level", "Ratio",    "Speed",   "Open",   "Small",
+                                              "Big",    "Huge",  "Main",     "Perks",   "Cost",   "Counts",
+                                              "Prices", "Stock", "Yield",    "Labels",  "Limit",  "Sign",
+                                              "Shapes", "Tags",  "Entrance", "Outline", "Version"}));
     EXPECT_EQ(json["Speed"].dump(), "0.1");
     EXPECT_EQ(json["Ratio"], "NaN");
     EXPECT_EQ(json["Main"], 3);
@@ -356,10 +359,13 @@ TEST_F(JsonTest, ReadsNumbersAsTheNearestValueOfTheMemberType) {
         std::function<bool(const Warehouse&)> holds;
     };
     const Case cases[] = {
-        {R"({"Speed":3.4028235e38})", [](const Warehouse& w) { return w.Speed == std::numeric_limits<float>::max(); }},
-        {R"({"Speed":-1e39})", [](const Warehouse& w) { return w.Speed == -std::numeric_limits<float>::infinity(); }},
+        {R"({"Speed":3.4028235e38})",
+         [](const Warehouse& w) { return w.Speed == std::numeric_limits<float>::max(); }},
+        {R"({"Speed":-1e39})",
+         [](const Warehouse& w) { return w.Speed == -std::numeric_limits<float>::infinity(); }},
         {R"({"Speed":"NaN"})", [](const Warehouse& w) { return std::isnan(w.Speed); }},
-        {R"({"Ratio":"Infinity"})", [](const Warehouse& w) { return w.Ratio == std::numeric_limits<double>::infinity(); }},
+        {R"({"Ratio":"Infinity"})",
+         [](const Warehouse& w) { return w.Ratio == std::numeric_limits<double>::infinity(); }},
         {R"({"Ratio":7})", [](const Warehouse& w) { return w.Ratio == 7.0; }},
         {R"({"Level":3.0})", [](const Warehouse& w) { return w.Level == 3; }},
         {R"({"Huge":18446744073709551615})",
@@ -500,8 +506,10 @@ TEST_F(JsonTest, ReportsEveryBadValueWithItsPathAndGoesOnReading) {
 
     Warehouse w;
     w.Counts = {1};
-    const auto report = Json::PopulateFromText(w, R"({"Level":"x","Counts":[1,"2",3],"Title":"read","Open":0})");
-    EXPECT_EQ(report.ToString(), "Level: expected a number\nCounts[1]: expected a number\nOpen: expected true or false");
+    const auto report =
+        Json::PopulateFromText(w, R"({"Level":"x","Counts":[1,"2",3],"Title":"read","Open":0})");
+    EXPECT_EQ(report.ToString(),
+              "Level: expected a number\nCounts[1]: expected a number\nOpen: expected true or false");
     EXPECT_EQ(w.Title, "read");
     EXPECT_EQ(w.Level, 1);
     EXPECT_EQ(w.Counts, std::vector<int>{1});  // a list is only replaced by one that read whole
@@ -522,8 +530,8 @@ TEST_F(JsonTest, StrictReadReportsUnknownMembersAndStillReadsTheRest) {
     EXPECT_EQ(strict.Code(), 12);
 
     Warehouse nested;
-    const auto deep = Json::PopulateFromText(nested, R"({"Cost":{"Discount":1},"Shapes":[{"$type":"JsCircle","Sides":0}]})",
-                                             {.Strict = true});
+    const auto deep = Json::PopulateFromText(
+        nested, R"({"Cost":{"Discount":1},"Shapes":[{"$type":"JsCircle","Sides":0}]})", {.Strict = true});
     EXPECT_EQ(deep.ToString(), "Cost.Discount: unknown member\nShapes[0].Sides: unknown member");
 
     EXPECT_TRUE(Json::PopulateFromText(strict, R"({"BUILD_TYPE":0})", {.Strict = true}));

@@ -58,11 +58,12 @@ public:
             .Attributes(NeedsAttribute(TypeOf<Structure>()), NeedsAttribute(TypeOf<IPriced>()))
             .Field("_goods", &Market::_goods, NonPublic(), MembersNameAttribute("Good"),
                    ElementNameByAttribute(ElementNameByAttribute::MemberType::PropertyInItem, "Name"))
-            .Property("Price", &Market::Price, &Market::SetPrice, NonPublicSetter(), ValueRangeAttribute(0, 10),
-                      Tooltip("what one visit costs"))
+            .Property("Price", &Market::Price, &Market::SetPrice, NonPublicSetter(),
+                      ValueRangeAttribute(0, 10), Tooltip("what one visit costs"))
             .Field("_ground", &Market::_ground, NonPublic(), JsonName("GROUND"),
                    EnumConditionAttribute("IsBuildable"))
-            .Computed("Summary", [](const Market& market) { return market.Label + "#" + std::to_string(market._price); })
+            .Computed("Summary",
+                      [](const Market& market) { return market.Label + "#" + std::to_string(market._price); })
             .Predicate<Terrain>("IsBuildable", [](Terrain terrain) { return terrain != Terrain::Building; });
     }
 
@@ -168,9 +169,8 @@ TEST_F(TypeDescriptionTest, ClassifiesEveryValueKindFromTheTypeAlone) {
 TEST_F(TypeDescriptionTest, ListsOwnMembersInDeclarationOrderThenThoseOfTheBase) {
     Market market;
     std::vector<std::string> names;
-    TypeOf<Market>().ForEachMember(&market, [&](const MemberDescription& member, void*) {
-        names.push_back(member.Name());
-    });
+    TypeOf<Market>().ForEachMember(
+        &market, [&](const MemberDescription& member, void*) { names.push_back(member.Name()); });
     EXPECT_EQ(names, (std::vector<std::string>{"_goods", "Price", "_ground", "Summary", "Label", "Level"}));
 
     const auto& members = TypeOf<Market>().Members();
@@ -316,8 +316,10 @@ TEST_F(TypeDescriptionTest, ClassAttributesAreInheritedAndMayRepeatWhenTheirClas
     (void)described;
 
     std::vector<const TypeDescription*> needed;
-    for (const auto* attribute : TypeOf<Shed>().GetAttributes<NeedsAttribute>()) needed.push_back(attribute->Type);
-    EXPECT_EQ(needed, (std::vector<const TypeDescription*>{&TypeOf<Shape>(), &TypeOf<Structure>(), &TypeOf<IPriced>()}));
+    for (const auto* attribute : TypeOf<Shed>().GetAttributes<NeedsAttribute>())
+        needed.push_back(attribute->Type);
+    EXPECT_EQ(needed, (std::vector<const TypeDescription*>{&TypeOf<Shape>(), &TypeOf<Structure>(),
+                                                           &TypeOf<IPriced>()}));
     EXPECT_EQ(TypeOf<Shed>().GetAttribute<NeedsAttribute>()->Type, &TypeOf<Shape>());
     EXPECT_EQ(TypeOf<Structure>().GetAttribute<NeedsAttribute>(), nullptr);
 }
