@@ -61,6 +61,7 @@ public:
     }
 
     // Populates a copy and commits it only when the read had no error; otherwise `target` is unchanged.
+    // The dynamic type must be default-constructible (the copy starts as a new object).
     template <class T>
     static JsonReport TryPopulate(T& target, const JsonValue& json, const JsonReadOptions& options = {}) {
         auto [type, object] = Dynamic(target);
