@@ -9,6 +9,7 @@
 #include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
 #include "engine/input/Input.h"
+#include "engine/json/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        // Descriptions are registered in a fixed order: engine, then framework, then game.
+        landrix::RegisterEngineTypes();
         landrix::PlayerLoop loop;
         landrix::Application application({.DataDirectory = options.DataDirectory.value_or(std::filesystem::path())});
         landrix::AssetCatalog catalog(
