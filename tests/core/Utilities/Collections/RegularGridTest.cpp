@@ -10,6 +10,8 @@
 
 #include "core/Utilities/Collections/GridExtensions.h"
 #include "core/Utilities/Random/Random.h"
+#include "engine/json/Json.h"
+#include "engine/meta/Describe.h"
 #include "support/ScriptedRandom.h"
 
 namespace landrix {
@@ -157,6 +159,80 @@ TEST(GridExtensions, TheDiagnosticStringShowsTheTopRowFirstPaddedToTheWidestCell
     EXPECT_EQ(GridExtensions::ToDiagnosticString(RegularGrid<std::string>(1, 1, "\xC3\xA9t\xC3\xA9")),
               "[\xC3\xA9t\xC3\xA9]");
     EXPECT_THROW(GridExtensions::ToDiagnosticString(RegularGrid<int>(0, 0, 0)), std::logic_error);
+}
+
+// ---- JSON form
+
+struct Board {
+    RegularGrid<int> Heights;
+    RegularGrid<std::string> Names;
+};
+
+class RegularGridJson : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RegularGrid<int>::RegisterJsonConverter();
+        RegularGrid<int>::RegisterJsonConverter();
+        RegularGrid<std::string>::RegisterJsonConverter();
+        static const bool described = [] {
+            Describe<Board>("UtilGridBoard").Field("Heights", &Board::Heights).Field("Names", &Board::Names);
+            return true;
+        }();
+        (void)described;
+    }
+};
+
+TEST_F(RegularGridJson, AGridIsWrittenColumnByColumnAndReadBackWithTheSameCells) {
+    Board board;
+    board.Heights = RegularGrid<int>(3, 2, 0);
+    board.Heights(2, 0) = 5;
+    board.Heights(0, 1) = 7;
+    board.Names = Named(1, 2);
+    const auto json = Json::Write(board);
+    EXPECT_EQ(json["Heights"], JsonValue::parse(R"({"Columns":3,"Rows":2,"Cells":[[0,7],[0,0],[5,0]]})"));
+    EXPECT_EQ(json["Names"], JsonValue::parse(R"({"Columns":1,"Rows":2,"Cells":[["00","01"]]})"));
+
+    Board read;
+    ASSERT_TRUE(Json::Populate(read, json));
+    EXPECT_EQ(Cells(read.Heights), Cells(board.Heights));
+    EXPECT_EQ(read.Heights.Columns(), 3);
+    EXPECT_EQ(read.Heights.Rows(), 2);
+    EXPECT_EQ(read.Names(0, 1), "01");
+
+    const RegularGrid<int> direct(board.Heights.GetObjectData());
+    EXPECT_EQ(Cells(direct), Cells(board.Heights));
+    EXPECT_TRUE(Cells(RegularGrid<int>(RegularGrid<int>(0, 4, 1).GetObjectData())).empty());
+}
+
+TEST_F(RegularGridJson, CellsThatDoNotFillTheGridAreAnErrorNamingBothAndKeepTheOldGrid) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {R"({"Columns":3,"Rows":2,"Cells":[[1,2],[3,4]]})",
+         "Heights: Cells holds 2 columns, but the grid has 3 columns and 2 rows"},
+        {R"({"Columns":2,"Rows":2,"Cells":[[1,2],[3,4,5]]})",
+         "Heights: Cells[1] holds 3 cells, but the grid has 2 columns and 2 rows"},
+        {R"({"Columns":2,"Rows":3,"Cells":[[1,2,3],[4]]})",
+         "Heights: Cells[1] holds 1 cells, but the grid has 2 columns and 3 rows"},
+        {R"({"Columns":1,"Rows":1,"Cells":[5]})", "Heights: Cells[0] must be a list of cells"},
+        {R"({"Columns":1,"Rows":1,"Cells":[["high"]]})", "Heights: Cells[0][0]: "},
+        {R"({"Columns":-1,"Rows":1,"Cells":[]})", "Heights: Columns must be a whole number from 0 up"},
+        {R"({"Columns":1,"Cells":[[1]]})", "Heights: Rows must be a whole number from 0 up"},
+        {R"({"Columns":1,"Rows":1})", "Heights: Cells must be a list of columns"},
+        {R"([1,2])", "Heights: A grid is an object with Columns, Rows and Cells"},
+    };
+    for (const auto& c : cases) {
+        Board board;
+        board.Heights = RegularGrid<int>(1, 1, 9);
+        JsonValue json = JsonValue::object();
+        json["Heights"] = JsonValue::parse(c.json);
+        const auto report = Json::Populate(board, json);
+        ASSERT_FALSE(report.Ok()) << c.json;
+        EXPECT_THAT(report.Errors().front().what(), ::testing::StartsWith(c.error)) << c.json;
+        EXPECT_THAT(Cells(board.Heights), ElementsAre(9)) << c.json;
+    }
 }
 
 }  // namespace
