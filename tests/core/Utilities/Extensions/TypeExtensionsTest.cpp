@@ -25,6 +25,8 @@ struct Figure : INamedShape {
     int Area() const { return Size * Size; }
     int Weight() const { return _weight; }
     void SetWeight(int weight) { _weight = weight; }
+    int Level() const { return _weight + 1; }
+    void SetLevel(int level) { _weight = level - 1; }
 
 private:
     int _weight = 0;
@@ -49,7 +51,8 @@ protected:
                 .Attributes(MarkedAttribute())
                 .Field("Size", &Figure::Size)
                 .Computed("Area", &Figure::Area)
-                .Property("Weight", &Figure::Weight, &Figure::SetWeight, NonPublicSetter());
+                .Property("Weight", &Figure::Weight, &Figure::SetWeight, NonPublicSetter())
+                .Property("Level", &Figure::Level, &Figure::SetLevel);
             Describe<Block>("UtilTypesBlock").Base<Figure>();
             Describe<Tower>("UtilTypesTower").Base<Block>().Implements<IColoured>();
             Describe<Loose>("UtilTypesLoose");
@@ -106,6 +109,7 @@ TEST_F(TypeExtensionsTest, SearchesGoThroughTheRegistryInRegistrationOrder) {
 TEST_F(TypeExtensionsTest, APropertyHasAPrivateSetterWhenItCanBeWrittenAtAll) {
     const auto& figure = TypeOf<Figure>();
     EXPECT_TRUE(ReflectionExtensions::HasPrivateSetter(figure.FindMember("Weight")));
+    EXPECT_TRUE(ReflectionExtensions::HasPrivateSetter(figure.FindMember("Level")));
     EXPECT_FALSE(ReflectionExtensions::HasPrivateSetter(figure.FindMember("Area")));
     EXPECT_FALSE(ReflectionExtensions::HasPrivateSetter(figure.FindMember("Size")));
     EXPECT_FALSE(ReflectionExtensions::HasPrivateSetter(figure.FindMember("Missing")));
