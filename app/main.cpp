@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/BootstrapScene.h"
+#include "core/Core/CoreTypes.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     try {
         // Descriptions are registered in a fixed order: engine, then framework, then game.
         landrix::RegisterEngineTypes();
+        landrix::RegisterCoreTypes();
         landrix::PlayerLoop loop;
         landrix::Application application({.DataDirectory = options.DataDirectory.value_or(std::filesystem::path())});
         landrix::AssetCatalog catalog(

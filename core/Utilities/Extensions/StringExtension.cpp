@@ -76,17 +76,22 @@ std::string StringExtension::ToTimerFormat(float totalSeconds) {
     if (!(std::fabs(milliseconds) <= maxMilliseconds)) {
         throw std::overflow_error(fmt::format("{0} seconds is beyond the longest duration", totalSeconds));
     }
-    const auto total = static_cast<std::int64_t>(milliseconds);
+    // A negative duration shows as its length with a minus sign, not as a wrapped remainder.
+    const auto signedTotal = static_cast<std::int64_t>(milliseconds);
+    const std::string sign = signedTotal <= -1000 ? "-" : "";
+    const std::int64_t total = signedTotal < 0 ? -signedTotal : signedTotal;
     const std::int64_t days = total / 86'400'000;
     const std::int64_t hours = total / 3'600'000 % 24;
     const std::int64_t minutes = total / 60'000 % 60;
     const std::int64_t seconds = total / 1000 % 60;
-    if (days > 0) return hours > 0 ? fmt::format("{0}d {1}h", days, hours) : fmt::format("{0}d", days);
-    if (hours > 0) return minutes > 0 ? fmt::format("{0}h {1}m", hours, minutes) : fmt::format("{0}h", hours);
-    if (minutes > 0) {
-        return seconds > 0 ? fmt::format("{0}m {1}s", minutes, seconds) : fmt::format("{0}m", minutes);
+    if (days > 0) return sign + (hours > 0 ? fmt::format("{0}d {1}h", days, hours) : fmt::format("{0}d", days));
+    if (hours > 0) {
+        return sign + (minutes > 0 ? fmt::format("{0}h {1}m", hours, minutes) : fmt::format("{0}h", hours));
     }
-    return fmt::format("{0}s", seconds);
+    if (minutes > 0) {
+        return sign + (seconds > 0 ? fmt::format("{0}m {1}s", minutes, seconds) : fmt::format("{0}m", minutes));
+    }
+    return sign + fmt::format("{0}s", seconds);
 }
 
 std::string StringExtension::ToStringAsFormattedView(std::int32_t value, bool showPlusSignIfPositive) {

@@ -59,7 +59,9 @@ TEST(StringExtension, TimerFormatShowsTheLargestUnitAndTheNextWhenNotZero) {
         {86400.0f, "1d"},
         {86460.0f, "1d"},
         {90000.0f, "1d 1h"},
-        {-65.0f, "-5s"},
+        {-65.0f, "-1m 5s"},
+        {-0.4f, "0s"},
+        {-7200.0f, "-2h"},
         {864000000.0f, "10000d"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringExtension::ToTimerFormat(c.seconds), c.expected) << c.seconds;
