@@ -30,6 +30,7 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 }
 
 void AnimatorPlayback::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller == _controller) return;
     _controller = std::move(controller);
     ++_generation;
     _values.clear();

@@ -40,8 +40,8 @@ public:
     static int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
     const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
-    // Starts over with the new controller: its parameters at their defaults, its default state at
-    // time 0. Null stops playing.
+    // Starts over with a new controller: its parameters at their defaults, its default state at
+    // time 0 (the controller already playing changes nothing). Null stops playing.
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
     float Speed() const { return _speed; }

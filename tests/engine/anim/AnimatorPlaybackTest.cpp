@@ -50,6 +50,13 @@ TEST_F(AnimatorPlaybackTest, ATriggerTransitionChangesStateAtTheNextUpdateAndIsC
     animator.Play("idle");
     animator.Update(0.0f);
     EXPECT_TRUE(In("idle")) << "the trigger was used up by the first transition";
+
+    animator.SetBool("use_instance", true);
+    animator.SetController(animator.Controller());
+    EXPECT_TRUE(animator.GetBool("use_instance"))
+        << "setting the playing controller again starts nothing over";
+    animator.SetController(PanelController());
+    EXPECT_FALSE(animator.GetBool("use_instance"));
 }
 
 TEST_F(AnimatorPlaybackTest, ABoolChoosesTheInstantPathWithinAZeroTimeUpdate) {
