@@ -1,11 +1,13 @@
 #include "core/Core/CoreTypes.h"
 
+#include "core/Core/App/Config/ConfigTypes.h"
 #include "core/Utilities/Resolver/CatalogRefJsonConverter.h"
 
 namespace landrix {
 
 void RegisterCoreTypes() {
     CatalogRefJsonConverter::Register();
+    DescribeConfigTypes();
 }
 
 }  // namespace landrix

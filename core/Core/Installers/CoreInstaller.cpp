@@ -2,21 +2,34 @@
 
 #include <stdexcept>
 
+#include "core/Core/App/Config/CommonConfig.h"
+#include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/BaseApp.h"
+#include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Extensions/SceneSearch.h"
+#include "core/Core/Social/SocialConfig.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 
 namespace landrix {
 
 void CoreInstaller::InstallBindings(Container& container) {
+    BindSections(container);
     BindApplication(container);
     BindSharedObjects(container);
+    BindServices(container);
+}
+
+void CoreInstaller::BindSections(Container& container) {
+    CoreExtensions::BindConfigSection<CommonConfig>(container);
+    CoreExtensions::BindConfigSection<SocialConfig>(container);
 }
 
 void CoreInstaller::BindApplication(Container& container) {
     auto* app = SceneSearch::FindFirstInActiveScene<BaseApp>();
-    if (!app) throw std::runtime_error("There is no BaseApp in the active scene: the application object is missing");
+    if (!app)
+        throw std::runtime_error(
+            "There is no BaseApp in the active scene: the application object is missing");
     container.QueueForInject(*app);
     container.Bind<BaseApp>().To<InterfacesOf<BaseApp>, BaseApp>().FromInstance(*app);
     app->BindUnderOwnClass(container);
@@ -34,6 +47,10 @@ void CoreInstaller::BindSharedObjects(Container& container) {
     BindWithId(container, _gamePopupsRoot, BaseApp::GAME_POPUPS_ROOT_ID);
     BindWithId(container, _systemPopupsRoot, BaseApp::SYSTEM_POPUPS_ROOT_ID);
     BindWithId(container, _systemOverlay, BaseApp::OVERLAY_POPUPS_ROOT_ID);
+}
+
+void CoreInstaller::BindServices(Container& container) {
+    CoreExtensions::BindService<ConfigService>(container);
 }
 
 }  // namespace landrix

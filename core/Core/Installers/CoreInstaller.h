@@ -20,8 +20,10 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void BindSections(Container& container);
     void BindApplication(Container& container);
     void BindSharedObjects(Container& container);
+    void BindServices(Container& container);
 };
 
 }  // namespace landrix

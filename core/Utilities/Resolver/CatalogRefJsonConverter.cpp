@@ -23,6 +23,8 @@ void CatalogRefJsonConverter::Read(const JsonValue& json, CatalogRef& value) {
 void CatalogRefJsonConverter::Register() {
     static const bool registered = [] {
         JsonConverters::Register<CatalogRef>(&Write, &Read);
+        // Records holding references are read into copies and committed (Json::TryPopulate).
+        UseCopyAssignment<CatalogRef>();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Core/App/Config/ConfigSection.h"
+#include "core/Core/App/Services/Service.h"
+
+namespace landrix {
+
+// Fills every bound configuration section at start-up, each from its device cache when there is
+// one, else from its shipped copy, then tells each that it is loaded; writes and deletes the
+// device cache. Sections belong to the container and outlive the service.
+class ConfigService : public Service {
+public:
+    // Every bound section, in binding order.
+    void Construct(std::vector<ConfigSection*> configs) { _configs = std::move(configs); }
+
+    std::string LogTag() const override { return "Config"; }
+
+    // Writes every section to the device cache, in order; a section that cannot be written is
+    // logged and the others are still written.
+    void SaveCurrentConfigOnDevice();
+    // Deletes the current version's cache directory with everything in it, when it exists.
+    void DeleteConfigsFromPersistentData();
+
+protected:
+    Task<> InitializeAsync() override;
+
+private:
+    std::vector<ConfigSection*> _configs;
+};
+
+}  // namespace landrix

@@ -1,0 +1,74 @@
+#include "core/Core/App/Config/ConfigTypes.h"
+
+#include <mutex>
+
+#include "core/Core/App/Config/CommonConfig.h"
+#include "core/Core/App/Config/ConfigSection.h"
+#include "core/Core/App/EnergyMechanic/EnergyConfigModel.h"
+#include "core/Core/App/Wallet/Data/CurrencySettings.h"
+#include "core/Core/App/Wallet/Data/CurrencyValueType.h"
+#include "core/Core/Social/SocialConfig.h"
+#include "engine/meta/Describe.h"
+
+namespace landrix {
+
+void DescribeConfigTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Describe<CurrencyValueType>("CurrencyValueType")
+            .Value(CurrencyValueType::Currency, "Currency")
+            .Value(CurrencyValueType::Timer, "Timer");
+        Describe<CurrencySettings>("CurrencySettings")
+            .Field("Name", &CurrencySettings::Name)
+            .Field("Default", &CurrencySettings::Default)
+            .Field("ValueType", &CurrencySettings::ValueType)
+            .Field("TrackIncome", &CurrencySettings::TrackIncome)
+            .Field("TrackExpense", &CurrencySettings::TrackExpense)
+            .Field("OtherIcons", &CurrencySettings::OtherIcons)
+            .Field("DefaultIcon", &CurrencySettings::DefaultIcon);
+        Describe<EnergyConfigModel>("EnergyConfigModel")
+            .Field("MaxValue", &EnergyConfigModel::MaxValue)
+            .Field("SecondsToRestoreSingleEnergy", &EnergyConfigModel::SecondsToRestoreSingleEnergy);
+
+        Describe<ConfigSection>("ConfigSection");
+        Describe<CommonConfig>("CommonConfig")
+            .Base<ConfigSection>()
+            .Field("MinimalAppVersion", &CommonConfig::MinimalAppVersion)
+            .Field("IsEditorSaveSystemEnabled", &CommonConfig::IsEditorSaveSystemEnabled)
+            .Field("IsEditorSaveSystemSyncWithServer", &CommonConfig::IsEditorSaveSystemSyncWithServer)
+            .Field("InternetReachabilityCheckDelaySec", &CommonConfig::InternetReachabilityCheckDelaySec)
+            .Field("RecheckReachabilitySec", &CommonConfig::RecheckReachabilitySec)
+            .Field("SpinnerMaxTime", &CommonConfig::SpinnerMaxTime)
+            .Field("CheckNetworkAddress", &CommonConfig::CheckNetworkAddress)
+            .Field("EnergyConfig", &CommonConfig::EnergyConfig)
+            .Field("Currencies", &CommonConfig::Currencies)
+            .Field("NonConsumables", &CommonConfig::NonConsumables)
+            .Field("DebugAuthAddress", &CommonConfig::DebugAuthAddress)
+            .Field("PrereleaseAuthAddress", &CommonConfig::PrereleaseAuthAddress)
+            .Field("ReleaseAuthAddress", &CommonConfig::ReleaseAuthAddress)
+            .Field("DebugGameStateAddress", &CommonConfig::DebugGameStateAddress)
+            .Field("PrereleaseGameStateAddress", &CommonConfig::PrereleaseGameStateAddress)
+            .Field("ReleaseGameStateAddress", &CommonConfig::ReleaseGameStateAddress)
+            .Field("DebugProfileAddress", &CommonConfig::DebugProfileAddress)
+            .Field("PrereleaseProfileAddress", &CommonConfig::PrereleaseProfileAddress)
+            .Field("ReleaseProfileAddress", &CommonConfig::ReleaseProfileAddress)
+            .Field("DebugAnalyticsAddress", &CommonConfig::DebugAnalyticsAddress)
+            .Field("PrereleaseAnalyticsAddress", &CommonConfig::PrereleaseAnalyticsAddress)
+            .Field("ReleaseAnalyticsAddress", &CommonConfig::ReleaseAnalyticsAddress)
+            .Field("DebugConfigAddress", &CommonConfig::DebugConfigAddress)
+            .Field("PrereleaseConfigAddress", &CommonConfig::PrereleaseConfigAddress)
+            .Field("ReleaseConfigAddress", &CommonConfig::ReleaseConfigAddress)
+            .Field("ServerProjectName", &CommonConfig::ServerProjectName)
+            .Field("SupportChatAppId", &CommonConfig::SupportChatAppId)
+            .Field("SupportChatDomain", &CommonConfig::SupportChatDomain)
+            .Field("ReviveDuration", &CommonConfig::ReviveDuration)
+            .Field("ReviveShowRestartDuration", &CommonConfig::ReviveShowRestartDuration);
+        Describe<SocialConfig>("SocialConfig")
+            .Base<ConfigSection>()
+            .Field("GdprDelay", &SocialConfig::GdprDelay)
+            .Field("PrivacyPolicyLink", &SocialConfig::PrivacyPolicyLink)
+            .Field("TermsOfUseLink", &SocialConfig::TermsOfUseLink);
+    });
+}
+
+}  // namespace landrix

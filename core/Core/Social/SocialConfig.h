@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/Core/App/Config/ConfigSection.h"
+
+namespace landrix {
+
+// The consent flow's delay and the legal pages the consent panel and the settings popup open.
+class SocialConfig : public ConfigSection {
+public:
+    using Base = ConfigSection;
+
+    std::string Name() const override { return "Social"; }
+
+    // Seconds before the consent panel shows.
+    float GdprDelay = 0.5f;
+    std::string PrivacyPolicyLink = "https://landrix.example/privacy/";
+    std::string TermsOfUseLink = "https://landrix.example/terms/";
+};
+
+}  // namespace landrix
