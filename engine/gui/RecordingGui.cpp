@@ -375,6 +375,10 @@ std::string RecordingGui::Dump() const {
             out += " style=" + style.Name;
             if (style.FontSize > 0) out += fmt::format(" size={}", style.FontSize);
             if (style.Bold) out += " bold";
+            if (style.Margin) {
+                const GuiMargins& m = *style.Margin;
+                out += fmt::format(" margin=({},{},{},{})", m.Left, m.Right, m.Top, m.Bottom);
+            }
             if (style.FixedWidth > 0.0f) out += " fixedW=" + Number(style.FixedWidth);
             if (style.FixedHeight > 0.0f) out += " fixedH=" + Number(style.FixedHeight);
         }

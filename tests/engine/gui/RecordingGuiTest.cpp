@@ -118,7 +118,10 @@ TEST_F(RecordingGuiTest, TheDumpShowsNestingValuesSizesStylesAndState) {
         g.EndHorizontal();
         g.Space(10);
         g.SetTint(Color(1, 0, 0, 1));
-        g.Box("", GuiStyle::Box(), GuiLayout{.Height = 1});
+        auto line = GuiStyle::Box();
+        line.Margin = GuiMargins{0, 0, 4, 4};
+        line.FixedHeight = 1;
+        g.Box("", line);
         g.EndVertical();
     });
     EXPECT_EQ(gui.Dump(),
@@ -128,7 +131,7 @@ TEST_F(RecordingGuiTest, TheDumpShowsNestingValuesSizesStylesAndState) {
               "    button \"Close\" h=25\n"
               "    toggle \"Wights\" = on w=65 style=button disabled\n"
               "  space = 10\n"
-              "  box h=1 style=box tint=(1,0,0,1)\n");
+              "  box style=box margin=(0,0,4,4) fixedH=1 tint=(1,0,0,1)\n");
 }
 
 TEST_F(RecordingGuiTest, TheLastRectIsWhereTheSimpleLayoutPutTheLastControlOrGroup) {
