@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/anim/Ease.h"
 #include "engine/json/JsonConverters.h"
 #include "engine/json/JsonError.h"
 #include "engine/math/Color.h"
@@ -55,6 +56,38 @@ void DescribeValues() {
         .Value(DateTimeKind::Unspecified, "Unspecified")
         .Value(DateTimeKind::Utc, "Utc")
         .Value(DateTimeKind::Local, "Local");
+    Describe<Ease>("Ease")
+        .Value(Ease::Linear, "Linear")
+        .Value(Ease::InSine, "InSine")
+        .Value(Ease::OutSine, "OutSine")
+        .Value(Ease::InOutSine, "InOutSine")
+        .Value(Ease::InQuad, "InQuad")
+        .Value(Ease::OutQuad, "OutQuad")
+        .Value(Ease::InOutQuad, "InOutQuad")
+        .Value(Ease::InCubic, "InCubic")
+        .Value(Ease::OutCubic, "OutCubic")
+        .Value(Ease::InOutCubic, "InOutCubic")
+        .Value(Ease::InQuart, "InQuart")
+        .Value(Ease::OutQuart, "OutQuart")
+        .Value(Ease::InOutQuart, "InOutQuart")
+        .Value(Ease::InQuint, "InQuint")
+        .Value(Ease::OutQuint, "OutQuint")
+        .Value(Ease::InOutQuint, "InOutQuint")
+        .Value(Ease::InExpo, "InExpo")
+        .Value(Ease::OutExpo, "OutExpo")
+        .Value(Ease::InOutExpo, "InOutExpo")
+        .Value(Ease::InCirc, "InCirc")
+        .Value(Ease::OutCirc, "OutCirc")
+        .Value(Ease::InOutCirc, "InOutCirc")
+        .Value(Ease::InElastic, "InElastic")
+        .Value(Ease::OutElastic, "OutElastic")
+        .Value(Ease::InOutElastic, "InOutElastic")
+        .Value(Ease::InBack, "InBack")
+        .Value(Ease::OutBack, "OutBack")
+        .Value(Ease::InOutBack, "InOutBack")
+        .Value(Ease::InBounce, "InBounce")
+        .Value(Ease::OutBounce, "OutBounce")
+        .Value(Ease::InOutBounce, "InOutBounce");
 }
 
 void RegisterConverters() {

@@ -23,13 +23,13 @@ void StackelBoardInitializer::Initialize() {
     const auto& level = _levelsConfig.Levels.at(static_cast<std::size_t>(index));
     const Vec2Int cells = _gridSizeProvider.CellsCount();
     if (level.BoardSize != cells) {
-        Log::Error(fmt::format("Level[{0}] BoardSize: the layout is {1}x{2} but the board has {3}x{4} cells",
+        Log::Error(fmt::format("Levels[{0}].BoardSize: the layout is {1}x{2} but the board has {3}x{4} cells",
                                index, level.BoardSize.x, level.BoardSize.y, cells.x, cells.y));
     }
     const auto* singleBlock = _figuresConfig.GetFigureData(FigureType::SingleBlock);
     if (singleBlock == nullptr) {
         Log::Error(fmt::format(
-            "Level[{0}] BoardMatrix: FiguresConfig has no SingleBlock figure to build the board with",
+            "Levels[{0}].BoardMatrix: FiguresConfig has no SingleBlock figure to build the board with",
             index));
         return;
     }

@@ -81,7 +81,7 @@ TEST(StackelBoardInitializerTest, ALayoutForAnotherBoardSizeIsReportedAndCellsBe
     EXPECT_NE(fixture.board.grid.GetBlockByIndex(0, 1), nullptr);
     EXPECT_EQ(fixture.board.grid.GetEmptyBlocksCount(), 11);
     ASSERT_EQ(log.Entries().size(), 2u);
-    EXPECT_EQ(log.Entries()[0].Message, "Level[1] BoardSize: the layout is 5x3 but the board has 4x3 cells");
+    EXPECT_EQ(log.Entries()[0].Message, "Levels[1].BoardSize: the layout is 5x3 but the board has 4x3 cells");
     EXPECT_EQ(log.Entries()[1].Message,
               "The board layout has 15 cells; the 3 beyond the board's 12 are left out");
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scripts/CoreGame/Configs/CoreGameContent.h"
+#include "engine/assets/AssetCatalog.h"
+
+namespace landrix {
+
+// Reads the board content from its JSON assets in the catalog:
+//   CoreGame/FiguresConfig.json, CoreGame/BuildingsConfig.json, CoreGame/ReliefsConfig.json,
+//   CoreGame/QueueConfig.json, CoreGame/UIGameCoreConfig.json, CoreGame/LevelsConfig.json, and
+//   CoreGame/BoardSteps/{name}.json for every step collection a level names.
+// docs/board-content.md describes the files.
+class CoreGameContentReader {
+public:
+    // Reads every asset, links each level to the step collections it names, validates the whole
+    // (CoreGameContentValidator) and logs every problem as an error. Nothing in the files can make
+    // it throw: each problem is one message in `errors` that names the asset, the level and the
+    // field ("CoreGame/LevelsConfig.json: Levels[3].Rewards[0].Count: ..."), and what could not be
+    // read keeps its default.
+    static CoreGameContent Load(const AssetCatalog& catalog, std::vector<std::string>& errors);
+};
+
+}  // namespace landrix

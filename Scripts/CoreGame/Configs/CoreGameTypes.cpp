@@ -1,0 +1,161 @@
+#include "Scripts/CoreGame/Configs/CoreGameTypes.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Scripts/CoreGame/Configs/CoreGameContent.h"
+#include "engine/json/EngineTypes.h"
+#include "engine/meta/Describe.h"
+
+namespace landrix {
+namespace {
+
+// A level names its step collections; reading makes an empty collection of each name for the
+// content reader to link.
+std::vector<std::string> NamesOf(const LevelData::StepsCollections& collections) {
+    std::vector<std::string> names;
+    for (const auto& collection : collections) names.push_back(collection ? collection->Name : std::string());
+    return names;
+}
+
+LevelData::StepsCollections Named(const std::vector<std::string>& names) {
+    LevelData::StepsCollections collections;
+    for (const auto& name : names) {
+        auto named = std::make_shared<BoardStepsCollectionConfig>();
+        named->Name = name;
+        collections.push_back(std::move(named));
+    }
+    return collections;
+}
+
+template <class E, std::size_t N>
+void DescribeEnum(std::string name, const EnumNameTable<E, N>& names) {
+    auto builder = Describe<E>(std::move(name));
+    for (const auto& [member, memberName] : names.Entries) builder.Value(member, std::string(memberName));
+}
+
+void DescribeFigures() {
+    DescribeEnum("FigureType", FigureTypeNames);
+    // The template's type is its entry's (the reader copies it across).
+    Describe<FigureTemplate>("FigureTemplate")
+        .Field("FigureType", &FigureTemplate::FigureType, NonSerialized())
+        .Field("Blocks", &FigureTemplate::Blocks)
+        .Field("ColliderSize", &FigureTemplate::ColliderSize);
+    Describe<FigureData>("FigureData")
+        .Field("FigureType", &FigureData::FigureType)
+        .Field("Prefab", &FigureData::Prefab);
+    Describe<FiguresConfig>("FiguresConfig").Field("Figures", &FiguresConfig::Figures);
+}
+
+void DescribeBoard() {
+    DescribeEnum("ReliefType", ReliefTypeNames);
+    DescribeEnum("ResourceType", ResourceTypeNames);
+    DescribeEnum("ConsumableCurrencyType", ConsumableCurrencyTypeNames);
+    Describe<Recipe>("Recipe")
+        .Field("SourceReliefType", &Recipe::SourceReliefType)
+        .Field("ExchangeRate", &Recipe::ExchangeRate);
+    Describe<BuildingData>("BuildingData")
+        .Field("BuildingType", &BuildingData::BuildingType)
+        .Field("RecipeBook", &BuildingData::RecipeBook)
+        .Field("BuildingPrefab", &BuildingData::BuildingPrefab)
+        .Field("AffectedRangeHorizontal", &BuildingData::AffectedRangeHorizontal)
+        .Field("AffectedRangeVertical", &BuildingData::AffectedRangeVertical)
+        .Field("AffectedRangeDiagonal", &BuildingData::AffectedRangeDiagonal);
+    Describe<BuildingsConfig>("BuildingsConfig").Field("Buildings", &BuildingsConfig::Buildings);
+    Describe<ReliefMeshData>("ReliefMeshData")
+        .Field("ReliefType", &ReliefMeshData::ReliefType)
+        .Field("BoxMeshes", &ReliefMeshData::BoxMeshes)
+        .Field("ReliefMeshes", &ReliefMeshData::ReliefMeshes);
+    Describe<ReliefsConfig>("ReliefsConfig").Field("ReliefMeshesData", &ReliefsConfig::ReliefMeshesData);
+    Describe<ResourceViewConfigInfo>("ResourceViewConfigInfo")
+        .Field("ResourceType", &ResourceViewConfigInfo::ResourceType)
+        .Field("BuildingSprite", &ResourceViewConfigInfo::BuildingSprite)
+        .Field("BlockSprite", &ResourceViewConfigInfo::BlockSprite)
+        .Field("ResourceSprite", &ResourceViewConfigInfo::ResourceSprite);
+    Describe<UIGameCoreConfig>("UIGameCoreConfig")
+        .Field("ResourceViewInfos", &UIGameCoreConfig::ResourceViewInfos)
+        .Field("DelayBeforOpenWinScreen", &UIGameCoreConfig::DelayBeforOpenWinScreen)
+        .Field("ReceiptWidgetViewPrefab", &UIGameCoreConfig::ReceiptWidgetViewPrefab);
+}
+
+void DescribeQueue() {
+    Describe<QueueConfig>("QueueConfig")
+        .Field("QueueFigureScale", &QueueConfig::QueueFigureScale)
+        .Field("AppearAnimationDuration", &QueueConfig::AppearAnimationDuration)
+        .Field("AppearAnimationEase", &QueueConfig::AppearAnimationEase)
+        .Field("AppearPositionOffset", &QueueConfig::AppearPositionOffset)
+        .Field("MaxQueueSize", &QueueConfig::MaxQueueSize);
+    Describe<FigureRotateData>("FigureRotateData")
+        .Field("Angle", &FigureRotateData::Angle)
+        .Field("Weight", &FigureRotateData::Weight);
+    Describe<FiguresInStep>("FiguresInStep")
+        .Field("Figure", &FiguresInStep::Figure)
+        .Field("Weight", &FiguresInStep::Weight)
+        .Field("RotationSettings", &FiguresInStep::RotationSettings);
+    Describe<ReliefInStep>("ReliefInStep")
+        .Field("Relief", &ReliefInStep::Relief)
+        .Field("Weight", &ReliefInStep::Weight);
+    Describe<BuildingInStep>("BuildingInStep")
+        .Field("ReliefType", &BuildingInStep::ReliefType)
+        .Field("Count", &BuildingInStep::Count)
+        .Field("Weight", &BuildingInStep::Weight);
+    Describe<BoardStep>("BoardStep")
+        .Field("Figures", &BoardStep::Figures)
+        .Field("Reliefs", &BoardStep::Reliefs)
+        .Field("FiguresForBuildings", &BoardStep::FiguresForBuildings)
+        .Field("Buildings", &BoardStep::Buildings);
+    // The name is the asset's (its file name).
+    Describe<BoardStepsCollectionConfig>("BoardStepsCollectionConfig")
+        .Field("Name", &BoardStepsCollectionConfig::Name, NonSerialized())
+        .Field("Steps", &BoardStepsCollectionConfig::Steps);
+}
+
+void DescribeLevels() {
+    Describe<Reward>("Reward").Field("CurrencyType", &Reward::CurrencyType).Field("Count", &Reward::Count);
+    Describe<GoalResourceInfo>("GoalResourceInfo")
+        .Field("Type", &GoalResourceInfo::Type)
+        .Field("Count", &GoalResourceInfo::Count);
+    Describe<LevelGoalData>("LevelGoalData")
+        .Field("LevelIndex", &LevelGoalData::LevelIndex)
+        .Field("ResourceToCollect", &LevelGoalData::ResourceToCollect);
+    Describe<LevelData>("LevelData")
+        .Field("BoardSize", &LevelData::BoardSize)
+        .Field("BoardMatrix", &LevelData::BoardMatrix)
+        .Field("Rewards", &LevelData::Rewards)
+        .Property(
+            "BoardStepsCollections",
+            [](const LevelData& level) { return NamesOf(level.BoardStepsCollections); },
+            [](LevelData& level, std::vector<std::string> names) {
+                level.BoardStepsCollections = Named(names);
+            })
+        .Field("Goal", &LevelData::Goal)
+        .Property(
+            "ReviveSteps", [](const LevelData& level) { return NamesOf(level.ReviveSteps); },
+            [](LevelData& level, std::vector<std::string> names) { level.ReviveSteps = Named(names); })
+        .Field("ReviveAttemptsCount", &LevelData::ReviveAttemptsCount)
+        .Field("FreeReviveAttemptsCount", &LevelData::FreeReviveAttemptsCount)
+        .Field("RevivePriceCurrencyType", &LevelData::RevivePriceCurrencyType)
+        .Field("RevivePriceCurrencyAmount", &LevelData::RevivePriceCurrencyAmount)
+        .Field("IsShowTutorialAfterLevelStart", &LevelData::IsShowTutorialAfterLevelStart);
+    Describe<LevelsConfig>("LevelsConfig")
+        .Field("TutorialContextPrefab", &LevelsConfig::TutorialContextPrefab)
+        .Field("Levels", &LevelsConfig::Levels)
+        .Field("LoseRewardSavePercent", &LevelsConfig::LoseRewardSavePercent);
+}
+
+}  // namespace
+
+void RegisterCoreGameTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterEngineTypes();
+        DescribeFigures();
+        DescribeBoard();
+        DescribeQueue();
+        DescribeLevels();
+    });
+}
+
+}  // namespace landrix
