@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 namespace landrix {
 namespace {
@@ -33,7 +34,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         core._systemOverlay = &GameObject::Create("SystemOverlay").AddComponent<RectTransform>();
         auto& label = GameObject::Create("DevVersionLabel");
         label.SetActive(false);
-        GameObject::Create("DevVersionText", &label.GetTransform());
+        GameObject::Create("DevVersionText", &label.GetTransform()).AddComponent<Text>();
         GameObject::Create("App").AddComponent<StartupReportApp>();
         auto& boot = GameObject::Create("Bootstrapper");
         boot.SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/async/Waits.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 namespace landrix {
 
@@ -72,6 +73,10 @@ Task<> Bootstrapper::RunAsync(CancellationToken token) {
 
 void Bootstrapper::ShowDevelopmentLabel(Transform& panel) {
     panel.GetGameObject().SetActive(true);
+    auto* app = Application::TryMain();
+    if (auto* text = panel.GetComponentInChildren<Text>(true)) {
+        text->SetText("DEV " + (app ? app->Version() : std::string()));
+    }
 }
 
 }  // namespace landrix

@@ -24,11 +24,18 @@ Registry& Names() {
 
 std::string detail::StripNamespaces(std::string_view qualified) {
     // Drop every "ns::" prefix, also inside template arguments: "a::B<c::D>" -> "B<D>".
+    // Anonymous namespaces are spelled with spaces and parentheses; drop them before splitting.
+    std::string text(qualified);
+    for (const std::string_view anonymous : {std::string_view("(anonymous namespace)::"), std::string_view("{anonymous}::")}) {
+        for (auto at = text.find(anonymous); at != std::string::npos; at = text.find(anonymous, at)) {
+            text.erase(at, anonymous.size());
+        }
+    }
     std::string out;
     std::size_t segment = 0;
-    for (std::size_t i = 0; i < qualified.size(); ++i) {
-        const char c = qualified[i];
-        if (c == ':' && i + 1 < qualified.size() && qualified[i + 1] == ':') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ':' && i + 1 < text.size() && text[i + 1] == ':') {
             out.resize(segment);
             ++i;
             continue;

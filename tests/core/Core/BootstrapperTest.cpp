@@ -18,6 +18,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -123,6 +124,9 @@ protected:
             recordingApp = &GameObject::Create("App").AddComponent<RecordingApp>();
             label = &GameObject::Create("DevLabel");
             label->SetActive(false);
+            auto& version = GameObject::Create("Version", &label->GetTransform());
+            version.SetActive(false);
+            version.AddComponent<Text>();
             auto& debug = root.AddComponent<DebugOnlyInstaller>();
             auto& core = root.AddComponent<CoreInstaller>();
             core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
@@ -158,6 +162,7 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     ASSERT_NE(recordingApp, nullptr);
     EXPECT_EQ(recordingApp->started, 1);
     EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(label->GetComponentInChildren<Text>(true)->GetText(), "DEV 3.1.4");
     EXPECT_EQ(Time::TargetFrameRate(), 60);
     EXPECT_EQ(Time::SleepTimeout(), SleepTimeout::NeverSleep);
     ASSERT_GE(trace.size(), 5u);

@@ -17,6 +17,9 @@ struct Box {};
 
 namespace {
 struct Renamed {};
+struct Hidden {
+    virtual ~Hidden() = default;
+};
 }  // namespace
 
 TEST(TypeName, IsTheClassNameWithoutNamespaces) {
@@ -29,6 +32,8 @@ TEST(TypeName, OfADynamicTypeIsItsClassName) {
     outer::inner::Circle circle;
     const outer::inner::Shape& shape = circle;
     EXPECT_EQ(TypeNameOf(typeid(shape)), "Circle");
+    EXPECT_EQ(TypeNameOf(typeid(Hidden)), "Hidden");
+    EXPECT_EQ(TypeName<Hidden>(), "Hidden");
 }
 
 TEST(TypeName, ARegisteredNameWins) {
