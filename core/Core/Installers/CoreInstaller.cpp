@@ -7,7 +7,9 @@
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Extensions/SceneSearch.h"
+#include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
+#include "core/Core/System/PlatformNavigationStack.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/RectTransform.h"
 
@@ -17,6 +19,7 @@ void CoreInstaller::InstallBindings(Container& container) {
     BindSections(container);
     BindApplication(container);
     BindSharedObjects(container);
+    BindFrameworkObjects(container);
     BindServices(container);
 }
 
@@ -47,6 +50,11 @@ void CoreInstaller::BindSharedObjects(Container& container) {
     BindWithId(container, _gamePopupsRoot, BaseApp::GAME_POPUPS_ROOT_ID);
     BindWithId(container, _systemPopupsRoot, BaseApp::SYSTEM_POPUPS_ROOT_ID);
     BindWithId(container, _systemOverlay, BaseApp::OVERLAY_POPUPS_ROOT_ID);
+}
+
+void CoreInstaller::BindFrameworkObjects(Container& container) {
+    container.BindInterfacesTo<PlatformNavigationStack>().AsCached().NonLazy();
+    container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
 }
 
 void CoreInstaller::BindServices(Container& container) {

@@ -23,6 +23,7 @@ private:
     void BindSections(Container& container);
     void BindApplication(Container& container);
     void BindSharedObjects(Container& container);
+    void BindFrameworkObjects(Container& container);
     void BindServices(Container& container);
 };
 

@@ -30,7 +30,8 @@ public:
     void InstallBindings(Container& container) override {
         container.Bind<TModuleToken>().template To<ModuleToken<>>().FromInstance(_token).AsCached();
         container.Bind<TModuleToken>().FromInstance(_token).AsCached();
-        container.Bind<CancellationToken>().FromInstance(std::make_unique<CancellationToken>(_cancellationToken));
+        container.Bind<CancellationToken>().FromInstance(
+            std::make_unique<CancellationToken>(_cancellationToken));
         if (_arguments) {
             container.Bind<TModuleArguments>()
                 .FromInstance(std::make_unique<TModuleArguments>(std::move(*_arguments)))

@@ -29,7 +29,8 @@ public:
     void Initialize(const IConditionData& data) final {
         const auto* typed = dynamic_cast<const TData*>(&data);
         if (!typed) {
-            Log::Error("Game condition incorrect data type! Expected TData, got " + TypeNameOf(typeid(data)) + "!");
+            Log::Error("Game condition incorrect data type! Expected TData, got " + TypeNameOf(typeid(data)) +
+                       "!");
             return;
         }
         _systemId = data.SystemId();
@@ -47,7 +48,9 @@ public:
         DisposeInternal();
     }
 
-    std::shared_ptr<const IReadOnlyReactiveProperty<bool>> IsCompleted() const override { return _isCompleted; }
+    std::shared_ptr<const IReadOnlyReactiveProperty<bool>> IsCompleted() const override {
+        return _isCompleted;
+    }
     std::shared_ptr<const IReadOnlyReactiveProperty<int>> CurrentProgress() const override {
         return _currentProgress;
     }

@@ -9,7 +9,8 @@ bool BaseConditionsFactory::TryCreate(const IConditionData& data, std::shared_pt
     const auto& map = DataToInstanceMap();
     auto it = map.find(std::type_index(typeid(data)));
     if (it == map.end()) return false;
-    if (!_instantiator) throw ContainerException("A conditions factory must be injected before it creates conditions");
+    if (!_instantiator)
+        throw ContainerException("A conditions factory must be injected before it creates conditions");
     auto condition = it->second(*_instantiator);
     condition->Initialize(data);
     instance = std::move(condition);

@@ -36,7 +36,8 @@ void CompositeCondition::Initialize() {
 
 void CompositeCondition::Evaluate() {
     const auto& elements = Data().ConditionsData();
-    const auto expected = std::count_if(elements.begin(), elements.end(), [](const auto& e) { return e != nullptr; });
+    const auto expected =
+        std::count_if(elements.begin(), elements.end(), [](const auto& e) { return e != nullptr; });
     if (static_cast<std::ptrdiff_t>(_innerConditions.size()) < expected) return;
     if (Data().ConditionMatchType() == MatchType::All) {
         SetCompleted(std::all_of(_innerConditions.begin(), _innerConditions.end(), IsComplete));

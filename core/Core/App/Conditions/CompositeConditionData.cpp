@@ -2,7 +2,9 @@
 
 namespace landrix {
 
-std::string_view MatchTypeName(MatchType type) { return type == MatchType::All ? "All" : "Any"; }
+std::string_view MatchTypeName(MatchType type) {
+    return type == MatchType::All ? "All" : "Any";
+}
 
 std::string CompositeConditionData::GenerateSystemId() const {
     std::string id = "composite_";

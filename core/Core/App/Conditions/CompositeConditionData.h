@@ -19,11 +19,14 @@ std::string_view MatchTypeName(MatchType type);
 class CompositeConditionData : public BaseStaticConditionData {
 public:
     CompositeConditionData() = default;
-    CompositeConditionData(MatchType matchType, std::vector<std::shared_ptr<BaseStaticConditionData>> conditionsData)
+    CompositeConditionData(MatchType matchType,
+                           std::vector<std::shared_ptr<BaseStaticConditionData>> conditionsData)
         : _conditionMatchType(matchType), _conditionsData(std::move(conditionsData)) {}
 
     MatchType ConditionMatchType() const { return _conditionMatchType; }
-    const std::vector<std::shared_ptr<BaseStaticConditionData>>& ConditionsData() const { return _conditionsData; }
+    const std::vector<std::shared_ptr<BaseStaticConditionData>>& ConditionsData() const {
+        return _conditionsData;
+    }
 
 protected:
     // "composite_All_<first element's id>_<second element's id>..."

@@ -8,7 +8,9 @@
 
 namespace landrix {
 
-GameConditionsController::~GameConditionsController() { Dispose(); }
+GameConditionsController::~GameConditionsController() {
+    Dispose();
+}
 
 void GameConditionsController::Construct(std::vector<BaseConditionsFactory*> availableFactories) {
     _availableFactories = std::move(availableFactories);
@@ -31,10 +33,12 @@ std::shared_ptr<IReadOnlyCondition> GameConditionsController::GetCondition(const
     }
     const std::string systemId = condition->SystemId();
     const ICondition* key = condition.get();
-    auto completed = condition->IsCompleted()->AsObservable().Where([](const bool& value) { return value; }).First();
-    auto sub = Observables::Delay(completed, ConditionDisposeDelay).Subscribe([this, systemId, key](const bool&) {
-        Retire(systemId, key);
-    });
+    auto completed =
+        condition->IsCompleted()->AsObservable().Where([](const bool& value) { return value; }).First();
+    auto sub =
+        Observables::Delay(completed, ConditionDisposeDelay).Subscribe([this, systemId, key](const bool&) {
+            Retire(systemId, key);
+        });
     _activeConditions[systemId] = ConditionSub{condition, std::move(sub)};
     return condition;
 }

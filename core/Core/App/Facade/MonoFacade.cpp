@@ -9,7 +9,9 @@ MonoFacade::MonoFacade(Application& application)
           [this](bool paused) { Fire(paused ? MonoEventType::Paused : MonoEventType::Resumed); })),
       _quit(application.Quitting().Subscribe([this] { Fire(MonoEventType::AppQuit); })) {}
 
-void MonoFacade::DisableEvent(MonoEventType eventType) { ++_disabledEvents[eventType]; }
+void MonoFacade::DisableEvent(MonoEventType eventType) {
+    ++_disabledEvents[eventType];
+}
 
 void MonoFacade::DisableEvents(const std::vector<MonoEventType>& events) {
     for (MonoEventType eventType : events) DisableEvent(eventType);

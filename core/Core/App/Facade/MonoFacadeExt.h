@@ -7,7 +7,9 @@ namespace landrix {
 // The focus and pause types together (FocusGain, FocusLost, Paused, Resumed); AppQuit is never touched.
 class MonoFacadeExt {
 public:
-    static void DisablePauseAndFocusEvents(IMonoFacade& facade) { facade.DisableEvents(PauseAndFocusEvents()); }
+    static void DisablePauseAndFocusEvents(IMonoFacade& facade) {
+        facade.DisableEvents(PauseAndFocusEvents());
+    }
     static void EnablePauseAndFocusEvents(IMonoFacade& facade) { facade.EnableEvents(PauseAndFocusEvents()); }
 
 private:

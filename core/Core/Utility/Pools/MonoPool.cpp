@@ -10,14 +10,16 @@ namespace landrix {
 MonoPool::MonoPool(MonoPoolSettings settings, std::unique_ptr<MonoPoolFactory> factory)
     : _settings(settings), _factory(std::move(factory)) {}
 
-std::shared_ptr<MonoPool> MonoPool::Create(MonoPoolSettings settings, std::unique_ptr<MonoPoolFactory> factory) {
+std::shared_ptr<MonoPool> MonoPool::Create(MonoPoolSettings settings,
+                                           std::unique_ptr<MonoPoolFactory> factory) {
     std::shared_ptr<MonoPool> pool(new MonoPool(settings, std::move(factory)));
     pool->Expand(settings.InitialSize);
     return pool;
 }
 
 int MonoPool::NumInactive() const {
-    return static_cast<int>(std::count_if(_inactive.begin(), _inactive.end(), [](const auto& item) { return bool(item); }));
+    return static_cast<int>(
+        std::count_if(_inactive.begin(), _inactive.end(), [](const auto& item) { return bool(item); }));
 }
 
 void MonoPool::Expand(int count) {
@@ -35,7 +37,8 @@ void MonoPool::DropDead() {
     std::erase_if(_inactive, [](const auto& item) { return !item; });
 }
 
-BaseMonoPoolable& MonoPool::Spawn(Vec3 position, Quaternion rotation, Transform* parent, bool updateOnlyParent) {
+BaseMonoPoolable& MonoPool::Spawn(Vec3 position, Quaternion rotation, Transform* parent,
+                                  bool updateOnlyParent) {
     DropDead();
     if (_inactive.empty()) {
         const int total = NumTotal();
@@ -73,7 +76,9 @@ void MonoPool::DestroyItem(BaseMonoPoolable& item) {
     Object::Destroy(&item.GetGameObject());
 }
 
-void MonoPool::Forget(BaseMonoPoolable&) { --_activeCount; }
+void MonoPool::Forget(BaseMonoPoolable&) {
+    --_activeCount;
+}
 
 void MonoPool::Dispose() {
     auto resting = std::move(_inactive);

@@ -17,7 +17,8 @@ namespace landrix {
 // dropped, never handed out. Made through Create, which makes the initial items at once.
 class MonoPool : public std::enable_shared_from_this<MonoPool> {
 public:
-    static std::shared_ptr<MonoPool> Create(MonoPoolSettings settings, std::unique_ptr<MonoPoolFactory> factory);
+    static std::shared_ptr<MonoPool> Create(MonoPoolSettings settings,
+                                            std::unique_ptr<MonoPoolFactory> factory);
 
     // Takes a resting item, places it and activates it. Unless updateOnlyParent, the world position
     // and rotation are set first; a parent takes the item keeping its world placement, or its local

@@ -7,7 +7,9 @@
 namespace landrix {
 
 MonoPoolFactory::MonoPoolFactory(Container* container, const Prefab& prefab, Transform& parent)
-    : _container(container), _prefab(&prefab), _root(&GameObject::Create("[" + prefab.Name() + "_pool]", &parent)) {}
+    : _container(container),
+      _prefab(&prefab),
+      _root(&GameObject::Create("[" + prefab.Name() + "_pool]", &parent)) {}
 
 BaseMonoPoolable& MonoPoolFactory::Create() {
     auto& item = Instantiate<BaseMonoPoolable>(*_prefab, Root());

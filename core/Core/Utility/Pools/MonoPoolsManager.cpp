@@ -6,7 +6,9 @@ namespace landrix {
 
 MonoPoolsManager::MonoPoolsManager() : _poolsRoot(&GameObject::Create("[MonoPoolsManager]")) {}
 
-MonoPoolsManager::~MonoPoolsManager() { Dispose(); }
+MonoPoolsManager::~MonoPoolsManager() {
+    Dispose();
+}
 
 void MonoPoolsManager::Construct(Container& container, IMonoPoolSettingsProvider* settingsProvider) {
     _container = &container;
@@ -16,9 +18,9 @@ void MonoPoolsManager::Construct(Container& container, IMonoPoolSettingsProvider
 MonoPool& MonoPoolsManager::GetPoolForPrefab(const Prefab& prefab) {
     if (auto it = _poolsDict.find(&prefab); it != _poolsDict.end()) return *it->second;
     if (!_poolsRoot) throw std::logic_error("The pools manager has been disposed");
-    const MonoPoolSettings settings = _settingsProvider
-                                          ? _settingsProvider->GetSettingsOrDefault(prefab, DefaultMemoryPoolSettings)
-                                          : DefaultMemoryPoolSettings;
+    const MonoPoolSettings settings =
+        _settingsProvider ? _settingsProvider->GetSettingsOrDefault(prefab, DefaultMemoryPoolSettings)
+                          : DefaultMemoryPoolSettings;
     auto factory = std::make_unique<MonoPoolFactory>(_container, prefab, _poolsRoot->GetTransform());
     auto pool = MonoPool::Create(settings, std::move(factory));
     return *_poolsDict.emplace(&prefab, std::move(pool)).first->second;

@@ -20,7 +20,9 @@ protected:
         loop.Frames(2);
     }
     std::function<void(KeyCode)> Record(std::string name) {
-        return [this, name](KeyCode key) { calls.push_back(name + (key == KeyCode::Escape ? "" : " (wrong key)")); };
+        return [this, name](KeyCode key) {
+            calls.push_back(name + (key == KeyCode::Escape ? "" : " (wrong key)"));
+        };
     }
 
     testing::ManualLoop loop;

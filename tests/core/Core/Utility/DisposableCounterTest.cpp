@@ -9,7 +9,8 @@
 namespace landrix {
 namespace {
 
-constexpr const char* NegativeMessage = "DisposableCounter - unable to decrease value because it will be negative!";
+constexpr const char* NegativeMessage =
+    "DisposableCounter - unable to decrease value because it will be negative!";
 
 TEST(DisposableCounter, HoldsOneUnitAndReleasesItOnce) {
     LogCapture logs;

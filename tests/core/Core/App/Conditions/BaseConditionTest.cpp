@@ -40,7 +40,9 @@ private:
 };
 
 // A kind's own Initialize() hides the one taking data, which callers reach through ICondition.
-void Initialize(ICondition& condition, const IConditionData& data) { condition.Initialize(data); }
+void Initialize(ICondition& condition, const IConditionData& data) {
+    condition.Initialize(data);
+}
 
 TEST(BaseCondition, ClampsProgressAndCompletesOnlyAtTheTarget) {
     struct Case {
@@ -48,8 +50,8 @@ TEST(BaseCondition, ClampsProgressAndCompletesOnlyAtTheTarget) {
         int stored;
         bool completed;
     };
-    for (const Case& c : {Case{-5, 0, false}, Case{0, 0, false}, Case{9, 9, false}, Case{10, 10, true},
-                          Case{25, 10, true}}) {
+    for (const Case& c :
+         {Case{-5, 0, false}, Case{0, 0, false}, Case{9, 9, false}, Case{10, 10, true}, Case{25, 10, true}}) {
         CountCondition condition;
         Initialize(condition, CountData(10));
         condition.Progress(c.progress);
@@ -90,8 +92,8 @@ TEST(BaseCondition, DataOfAnotherClassIsLoggedAndLeavesTheConditionUninitialized
     LogCapture logs;
     CountCondition condition;
     Initialize(condition, PermanentConditionData(true));
-    EXPECT_TRUE(logs.Contains(LogType::Error,
-                              "Game condition incorrect data type! Expected TData, got PermanentConditionData!"));
+    EXPECT_TRUE(logs.Contains(
+        LogType::Error, "Game condition incorrect data type! Expected TData, got PermanentConditionData!"));
     EXPECT_EQ(condition.Description(), "NONE");
     EXPECT_EQ(condition.SystemId(), "");
     EXPECT_FALSE(condition.IsCompleted()->Value());
@@ -101,8 +103,10 @@ TEST(BaseCondition, DisposingEndsBothStreams) {
     PermanentCondition condition;
     Initialize(condition, PermanentConditionData(false));
     std::vector<std::string> seen;
-    auto a = condition.IsCompleted()->AsObservable().Subscribe([](const bool&) {}, [&] { seen.push_back("completed"); });
-    auto b = condition.CurrentProgress()->AsObservable().Subscribe([](const int&) {}, [&] { seen.push_back("progress"); });
+    auto a = condition.IsCompleted()->AsObservable().Subscribe([](const bool&) {},
+                                                               [&] { seen.push_back("completed"); });
+    auto b = condition.CurrentProgress()->AsObservable().Subscribe([](const int&) {},
+                                                                   [&] { seen.push_back("progress"); });
     condition.Dispose();
     EXPECT_EQ(seen, (std::vector<std::string>{"completed", "progress"}));
 }
@@ -115,14 +119,14 @@ TEST(ConditionData, IdsNameTheKindAndTheNonEmptyElementsInOrder) {
     const std::vector<Case> cases{
         {std::make_shared<PermanentConditionData>(true), "permanent_condition_is_completed_True"},
         {std::make_shared<PermanentConditionData>(false), "permanent_condition_is_completed_False"},
-        {std::make_shared<CompositeConditionData>(
-             MatchType::All, std::vector<std::shared_ptr<BaseStaticConditionData>>{
-                                 std::make_shared<PermanentConditionData>(true),
-                                 std::make_shared<PermanentConditionData>(false)}),
+        {std::make_shared<CompositeConditionData>(MatchType::All,
+                                                  std::vector<std::shared_ptr<BaseStaticConditionData>>{
+                                                      std::make_shared<PermanentConditionData>(true),
+                                                      std::make_shared<PermanentConditionData>(false)}),
          "composite_All_permanent_condition_is_completed_True_permanent_condition_is_completed_False"},
-        {std::make_shared<CompositeConditionData>(
-             MatchType::Any, std::vector<std::shared_ptr<BaseStaticConditionData>>{
-                                 nullptr, std::make_shared<CountData>(3), nullptr}),
+        {std::make_shared<CompositeConditionData>(MatchType::Any,
+                                                  std::vector<std::shared_ptr<BaseStaticConditionData>>{
+                                                      nullptr, std::make_shared<CountData>(3), nullptr}),
          "composite_Any_count_3"},
         {std::make_shared<CompositeConditionData>(MatchType::Any,
                                                   std::vector<std::shared_ptr<BaseStaticConditionData>>{}),

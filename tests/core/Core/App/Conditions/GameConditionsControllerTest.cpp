@@ -146,7 +146,8 @@ TEST_F(GameConditionsControllerTest, AnAnyCompositeStopsAtTheFirstInnerCondition
     EXPECT_EQ(composite->Description(), "CompositeCondition");
 }
 
-TEST_F(GameConditionsControllerTest, AnAllCompositeCompletesWithItsLastInnerConditionAndStaysCompleteAfterItsRetirement) {
+TEST_F(GameConditionsControllerTest,
+       AnAllCompositeCompletesWithItsLastInnerConditionAndStaysCompleteAfterItsRetirement) {
     CompositeConditionData data(MatchType::All, {Manual("a"), Permanent(true), Manual("c")});
     auto composite = controller->GetCondition(data);
     auto a = controller->GetCondition(*Manual("a"));
@@ -170,7 +171,8 @@ TEST_F(GameConditionsControllerTest, ACompositeOverNothingIsCompleteForAllAndNot
     };
     for (const Case& c : {Case{MatchType::All, true}, Case{MatchType::Any, false}}) {
         CompositeConditionData data(c.match, {});
-        EXPECT_EQ(controller->GetCondition(data)->IsCompleted()->Value(), c.completed) << MatchTypeName(c.match);
+        EXPECT_EQ(controller->GetCondition(data)->IsCompleted()->Value(), c.completed)
+            << MatchTypeName(c.match);
     }
 }
 
@@ -203,7 +205,7 @@ TEST_F(GameConditionsControllerTest, TheContainerDisposesTheControllerAfterItsOt
         auto& moduleController = module.Resolve<GameConditionsController>();
         auto condition = moduleController.GetCondition(*Manual("goal"));
         watch = condition->IsCompleted()->AsObservable().Subscribe([](const bool&) {},
-                                                                        [&] { log.push_back("conditions"); });
+                                                                   [&] { log.push_back("conditions"); });
     }
     EXPECT_EQ(log, (std::vector<std::string>{"other", "conditions"}));
 }

@@ -35,7 +35,8 @@ protected:
     SceneManager scenes;
     MonoFacade& facade;
     std::vector<MonoEventType> seen;
-    Subscription listening = facade.OnEventFired().Subscribe([this](const MonoEventType& e) { seen.push_back(e); });
+    Subscription listening =
+        facade.OnEventFired().Subscribe([this](const MonoEventType& e) { seen.push_back(e); });
 };
 
 TEST_F(MonoFacadeTest, TurnsEachNotificationIntoItsEvent) {
