@@ -70,6 +70,21 @@ Task<> BaseApp::StartModule(const std::string& scene, SceneContext& moduleContex
     _moduleHistory->SendModuleBegan(container);
 }
 
+Task<> BaseApp::WaitForFinish(const ModuleToken<>& token, CancellationToken sceneDestroyed) {
+    CompletionSource<> ended;
+    auto registration = sceneDestroyed.Register([ended] { ended.TrySetCanceled(); });
+    [](Task<> finished, CompletionSource<> done) -> detail::Detached {
+        try {
+            co_await finished;
+            done.TrySetResult();
+        } catch (...) {
+            done.TrySetCanceled();
+        }
+    }(token.WaitForResult(), ended);
+    auto waiting = ended.GetTask();
+    co_await waiting;
+}
+
 Task<> BaseApp::FailModule(Scene baseScene, Scene moduleScene, SceneContext& moduleContext,
                            bool loadedRaised) {
     _moduleHistory->SetBaseCamera(DestroyCamerasStack(baseScene, moduleScene));

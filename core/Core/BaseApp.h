@@ -22,6 +22,7 @@
 #include "core/Utilities/Engine/SceneTools.h"
 #include "engine/app/Log.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 #include "engine/async/Time.h"
 #include "engine/async/Waits.h"
@@ -120,6 +121,9 @@ private:
     Task<> StartModule(const std::string& scene, SceneContext& moduleContext, Installer& moduleInstaller,
                        BaseContext base, double startTime, bool& loadedRaised);
     Task<> FailModule(Scene baseScene, Scene moduleScene, SceneContext& moduleContext, bool loadedRaised);
+    // Completes when the token is finished; cancelled when the module scene dies first (the game
+    // shuts down while the module runs), which ends PlayModule without touching anything more.
+    static Task<> WaitForFinish(const ModuleToken<>& token, CancellationToken sceneDestroyed);
 
     ModuleHistory* _moduleHistory = nullptr;
     ILoadingScreen* _systemView = nullptr;
@@ -162,7 +166,7 @@ Task<std::shared_ptr<TModuleToken>> BaseApp::PlayModuleInternal(std::string scen
 
     auto hiding = _systemView->HideLoading();
     co_await hiding;
-    auto finished = token->WaitForResult();
+    auto finished = WaitForFinish(*token, moduleContext->GetCancellationTokenOnDestroy());
     co_await finished;
 
     cancellation.Cancel();

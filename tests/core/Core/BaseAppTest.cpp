@@ -419,6 +419,17 @@ TEST_F(BaseAppTest, AFailingModuleIsCancelledAndUnloadedSoTheNextOneIsAlone) {
     EXPECT_FALSE(scenes.GetSceneByName("Level").IsValid());
 }
 
+TEST_F(BaseAppTest, AModuleWhoseSceneDiesWhileItRunsEndsAsCancelledWithNothingMoreDone) {
+    contents["Level"] = {};
+    auto playing = app->PlayModule<LevelToken>("Level");
+    loop.Frames(5);
+    trace.clear();
+    auto unloading = scenes.UnloadSceneAsync("Level");
+    loop.Frames(3);
+    EXPECT_TRUE(playing.IsCanceled());
+    EXPECT_EQ(trace, (Trace{"scene unloaded Level"}));
+}
+
 TEST_F(BaseAppTest, AnUnknownModuleSceneFailsBeforeAnythingChanges) {
     auto failing = app->PlayModule<LevelToken>("Nowhere");
     loop.Frames(3);
