@@ -1,5 +1,6 @@
 #include "core/Core/CoreTypes.h"
 
+#include "core/Core/App/Conditions/ConditionTypes.h"
 #include "core/Core/App/Config/ConfigTypes.h"
 #include "core/Utilities/Resolver/CatalogRefJsonConverter.h"
 
@@ -8,6 +9,7 @@ namespace landrix {
 void RegisterCoreTypes() {
     CatalogRefJsonConverter::Register();
     DescribeConfigTypes();
+    DescribeConditionTypes();
 }
 
 }  // namespace landrix

@@ -28,6 +28,9 @@ public:
         return _conditionsData;
     }
 
+    // Its description for the JSON layer and the editors (see ConditionTypes.h).
+    static void DescribeType();
+
 protected:
     // "composite_All_<first element's id>_<second element's id>..."
     std::string GenerateSystemId() const override;

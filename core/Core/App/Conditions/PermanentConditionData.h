@@ -14,6 +14,9 @@ public:
 
     bool IsCompleted() const { return _isCompleted; }
 
+    // Its description for the JSON layer and the editors (see ConditionTypes.h).
+    static void DescribeType();
+
 protected:
     std::string GenerateSystemId() const override {
         return std::string("permanent_condition_is_completed_") + (_isCompleted ? "True" : "False");
