@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/CoreGame/Configs/CoreGameContent.h"
+#include "core/Core/CoreTypes.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/meta/Describe.h"
 
@@ -151,6 +152,7 @@ void RegisterCoreGameTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterEngineTypes();
+        RegisterCoreTypes();
         DescribeFigures();
         DescribeBoard();
         DescribeQueue();
