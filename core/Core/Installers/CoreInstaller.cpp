@@ -4,13 +4,16 @@
 
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
+#include "core/Core/App/Facade/MonoFacade.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Extensions/SceneSearch.h"
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/System/PlatformNavigationStack.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 
 namespace landrix {
@@ -55,6 +58,9 @@ void CoreInstaller::BindSharedObjects(Container& container) {
 void CoreInstaller::BindFrameworkObjects(Container& container) {
     container.BindInterfacesTo<PlatformNavigationStack>().AsCached().NonLazy();
     container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
+    // A component: made now, on its own object in the bootstrap scene, which owns it.
+    auto& facade = GameObject::Create("MonoFacade").AddComponent<MonoFacade>(Application::Main());
+    container.BindInterfacesAndSelfTo<MonoFacade>().FromInstance(facade).AsSingle();
 }
 
 void CoreInstaller::BindServices(Container& container) {
