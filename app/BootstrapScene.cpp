@@ -10,6 +10,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 
 namespace landrix {
@@ -32,6 +34,9 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         core._gamePopupsRoot = &GameObject::Create("GamePopupsRoot").AddComponent<RectTransform>();
         core._systemPopupsRoot = &GameObject::Create("SystemPopupsRoot").AddComponent<RectTransform>();
         core._systemOverlay = &GameObject::Create("SystemOverlay").AddComponent<RectTransform>();
+        auto& systemCanvas = GameObject::Create("SystemCanvas");
+        core._uiSystemCanvas = &systemCanvas.AddComponent<Canvas>();
+        core._uiSystemGraphicRaycaster = &systemCanvas.AddComponent<GraphicRaycaster>();
         auto& label = GameObject::Create("DevVersionLabel");
         label.SetActive(false);
         GameObject::Create("DevVersionText", &label.GetTransform()).AddComponent<Text>();

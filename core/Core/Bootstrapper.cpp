@@ -4,7 +4,8 @@
 
 #include "core/Core/App/Services/ServiceLoadOrder.h"
 #include "core/Core/BaseApp.h"
-#include "core/Core/Extensions/SceneSearch.h"
+#include "core/Utilities/Extensions/SceneExtension.h"
+#include "engine/scene/SceneManager.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Installers/CoreInstaller.h"
 #include "engine/app/Application.h"
@@ -33,7 +34,7 @@ Task<> Bootstrapper::RunAsync(CancellationToken token) {
     Time::SetTargetFrameRate(60);
     Time::SetSleepTimeout(SleepTimeout::NeverSleep);
 
-    auto* context = SceneSearch::FindFirstInActiveScene<SceneContext>();
+    auto* context = SceneExtension::FindFirstComponentOfType<SceneContext>(SceneManager::Main().GetActiveScene(), true);
     if (!context) throw std::runtime_error("Object reference not set: a SceneContext has to be added to the scene");
 
     const bool development = BuildInfo::IsDevelopment();

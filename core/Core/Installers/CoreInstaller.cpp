@@ -7,14 +7,18 @@
 #include "core/Core/App/Facade/MonoFacade.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
-#include "core/Core/Extensions/SceneSearch.h"
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/System/PlatformNavigationStack.h"
+#include "core/Utilities/Engine/InputUtility.h"
+#include "core/Utilities/Extensions/SceneExtension.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace landrix {
 
@@ -32,7 +36,7 @@ void CoreInstaller::BindSections(Container& container) {
 }
 
 void CoreInstaller::BindApplication(Container& container) {
-    auto* app = SceneSearch::FindFirstInActiveScene<BaseApp>();
+    auto* app = SceneExtension::FindFirstComponentOfType<BaseApp>(SceneManager::Main().GetActiveScene(), true);
     if (!app)
         throw std::runtime_error(
             "There is no BaseApp in the active scene: the application object is missing");
@@ -53,9 +57,12 @@ void CoreInstaller::BindSharedObjects(Container& container) {
     BindWithId(container, _gamePopupsRoot, BaseApp::GAME_POPUPS_ROOT_ID);
     BindWithId(container, _systemPopupsRoot, BaseApp::SYSTEM_POPUPS_ROOT_ID);
     BindWithId(container, _systemOverlay, BaseApp::OVERLAY_POPUPS_ROOT_ID);
+    BindWithId(container, _uiSystemCanvas, BaseApp::SYSTEM_UI_CANVAS_ID);
+    BindWithId(container, _uiSystemGraphicRaycaster, BaseApp::SYSTEM_UI_GRAPHIC_RAYCASTER_ID);
 }
 
 void CoreInstaller::BindFrameworkObjects(Container& container) {
+    InputUtility::SetUiGraphicRaycaster(_uiSystemGraphicRaycaster);
     container.BindInterfacesTo<PlatformNavigationStack>().AsCached().NonLazy();
     container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
     // A component: made now, on its own object in the bootstrap scene, which owns it.

@@ -5,6 +5,8 @@
 namespace landrix {
 
 class Camera;
+class Canvas;
+class GraphicRaycaster;
 class RectTransform;
 
 // The framework's installer of the bootstrap scene: the application object, the shared scene
@@ -16,6 +18,8 @@ public:
     RectTransform* _gamePopupsRoot = nullptr;
     RectTransform* _systemPopupsRoot = nullptr;
     RectTransform* _systemOverlay = nullptr;
+    Canvas* _uiSystemCanvas = nullptr;
+    GraphicRaycaster* _uiSystemGraphicRaycaster = nullptr;
 
     void InstallBindings(Container& container) override;
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/Core/BaseApp.h"
-#include "core/Core/Extensions/SceneSearch.h"
+#include "core/Utilities/Extensions/SceneExtension.h"
+#include "engine/scene/SceneManager.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Installers/CoreInstaller.h"
@@ -182,7 +183,7 @@ TEST_F(BootstrapperTest, TheCoreInstallerBindsTheApplicationAndTheSharedSceneObj
     UseBuild(ReleaseInfo);
     Start();
     loop.Frames(4);
-    auto* context = SceneSearch::FindFirstInActiveScene<SceneContext>();
+    auto* context = SceneExtension::FindFirstComponentOfType<SceneContext>(SceneManager::Main().GetActiveScene(), true);
     ASSERT_NE(context, nullptr);
     auto& container = context->GetContainer();
     EXPECT_EQ(&container.Resolve<BaseApp>(), recordingApp);
