@@ -51,6 +51,8 @@ void SequenceCore::AppendInterval(double seconds) {
 }
 
 void SequenceCore::Drive(TweenCore& tween, double local, bool callbacks) {
+    // A nested tween killed on its own (its object died) has let go of what it animated.
+    if (!tween.active) return;
     if (local < tween.delay) {
         if (tween.started && tween.elapsed > 0.0) tween.Goto(0.0, callbacks);
         return;
@@ -90,7 +92,8 @@ void SequenceCore::Render(double to, int, bool callbacks) {
 
 void SequenceCore::RenderStart() {
     for (std::size_t i = _items.size(); i-- > 0;) {
-        if (_items[i].tween && _items[i].tween->started) _items[i].tween->ResetToStart();
+        const auto& tween = _items[i].tween;
+        if (tween && tween->active && tween->started) tween->ResetToStart();
     }
     _hasLast = false;
 }

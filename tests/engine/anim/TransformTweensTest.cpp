@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Tweens.h"
+#include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/ManualLoop.h"
@@ -71,6 +73,24 @@ TEST_F(TransformTweensTest, TweensDieWithTheirObjectAndAreKilledByTheirTransform
     EXPECT_FALSE(moving.IsActive());
     EXPECT_TRUE(other.IsActive());
     EXPECT_EQ(Tweens::Kill(&parent), 1);
+}
+
+TEST_F(TransformTweensTest, ASequenceGoesOnWhenTheObjectOfOneOfItsTweensDies) {
+    // The box's tweens run before and after its death; the parent's move must still finish.
+    LogCapture log;
+    bool completed = false;
+    auto seq = Tweens::CreateSequence();
+    seq.Append(TransformTweens::Move(box, Vec3(0, 1, 0), 0.5f))
+        .Append(TransformTweens::Move(parent, Vec3(0, 9, 0), 1.0f))
+        .Append(TransformTweens::Scale(box, Vec3(2, 2, 2), 0.5f))
+        .SetLoops(2, LoopType::Restart)
+        .OnComplete([&] { completed = true; });
+    loop.Frames(2);
+    Object::Destroy(&box.GetGameObject());
+    loop.Frames(16);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(parent.Position(), Vec3(0, 9, 0));
+    EXPECT_EQ(log.Count(LogType::Exception), 0u);
 }
 
 }  // namespace
