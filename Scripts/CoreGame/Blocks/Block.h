@@ -37,6 +37,9 @@ public:
     void SetPosition(Vec3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
+    // The block's own scale, on top of its figure's (the board's animations shrink blocks away).
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 scale) { _localScale = scale; }
 
     // Takes the block out of play for good (its view hides it); the object itself lives on with
     // its figure.
@@ -47,6 +50,7 @@ private:
     Figure* _owner;
     Vec3 _localPosition;
     Quaternion _localRotation;
+    Vec3 _localScale{1.0f, 1.0f, 1.0f};
     landrix::ReliefType _reliefType = ReliefType::None;
     std::string _mesh;
     bool _destroyed = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Vec3.h"
 #include "Scripts/CoreGame/Buildings/BuildingData.h"
 
 namespace landrix {
@@ -9,6 +10,9 @@ namespace landrix {
 // The buildings of the game.
 struct BuildingsConfig {
     std::vector<BuildingData> Buildings;
+    // Added to a consumed block's position to give the position reported with its credit (and where
+    // its resource hint shows).
+    Vec3 ResourceHintViewOffset;
 
     // The first building of that type; null when there is none.
     const BuildingData* GetBuildingData(ReliefType buildingType) const {

@@ -1,0 +1,128 @@
+#include "Scripts/CoreGame/Rewards/LinesComboProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/CoreGame/TurnFixture.h"
+
+namespace landrix {
+namespace {
+
+struct RewardCase {
+    const char* name;
+    int baseReward;
+    std::vector<RewardMultiplier> multipliers;
+    int lines;
+    double paid;
+};
+
+class LinesComboRewardTest : public ::testing::TestWithParam<RewardCase> {};
+
+const RewardCase rewardCases[] = {
+    {"AHalfRoundsDownToEven", 10, {{2, 1.25f}}, 2, 12},
+    {"AHalfRoundsUpToEven", 10, {{2, 1.35f}}, 2, 14},
+    {"ACountWithoutAnEntryPaysTheBase", 10, {{2, 1.5f}}, 3, 10},
+    {"TheFirstEntryForACountWins", 10, {{3, 2.0f}, {3, 3.0f}}, 3, 20},
+    {"SinglePrecisionDecidesTheRounding", 5, {{1, 0.7f}}, 1, 4},
+    {"AZeroMultiplierPaysNothing", 10, {{4, 0.0f}}, 4, 0},
+};
+
+TEST_P(LinesComboRewardTest, PaysTheBaseTimesTheMultiplierOfTheLineCountRoundedHalfToEven) {
+    const RewardCase& c = GetParam();
+    testing::TurnWorld world(Vec2Int(5, 5));
+    world.linesComboConfig.BaseRewardAmount = c.baseReward;
+    world.linesComboConfig.RewardMultipliers = c.multipliers;
+
+    world.linesCombo.AddRewardByCombo(c.lines, Vec3(1, 0, 2));
+
+    ASSERT_EQ(world.wallet.Additions.size(), 1u);
+    const auto& paid = world.wallet.Additions[0];
+    EXPECT_EQ(paid.Currency, "Money");
+    EXPECT_EQ(paid.Value, c.paid);
+    EXPECT_EQ(paid.Source, SourceData("line_combo", "lines_count_" + std::to_string(c.lines), std::nullopt,
+                                      Vec3(1, 1, 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, LinesComboRewardTest, ::testing::ValuesIn(rewardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LinesComboProcessorTest : public ::testing::Test {
+protected:
+    testing::TurnWorld world{Vec2Int(5, 4), 0.05};
+};
+
+TEST_F(LinesComboProcessorTest, FindsOnlyTheFilledLinesWithinTheAffectedRange) {
+    world.Setup({"PPPPP", "PP.PP", "PPPPw", "P...."});
+    std::vector<int> rows{99};
+    EXPECT_TRUE(world.linesCombo.TryGetLineCombosRowIndexes(0, 3, rows));
+    EXPECT_EQ(rows, (std::vector<int>{0, 2})) << "a building cell fills its row";
+    EXPECT_FALSE(world.linesCombo.TryGetLineCombosRowIndexes(1, 1, rows));
+    EXPECT_TRUE(rows.empty());
+    std::vector<int> columns;
+    EXPECT_TRUE(world.linesCombo.TryGetColumnCombosIndexes(0, 4, columns));
+    EXPECT_EQ(columns, std::vector<int>{0});
+    EXPECT_FALSE(world.linesCombo.TryGetColumnCombosIndexes(1, 4, columns));
+}
+
+TEST_F(LinesComboProcessorTest, LinesAreReportedAtTheCentreOfTheirLowestIndexWithTheLevelNumber) {
+    Vec3 position(9, 9, 9);
+    auto rows = world.linesCombo.ProcessRowCombosAsync({3, 1}, false, world.level.Token(), position);
+    EXPECT_EQ(position, Vec3(0, 0, 0.5f)) << "row 1 of 4 rows centred on the origin";
+    EXPECT_TRUE(rows.IsCompleted()) << "no hint asked for";
+    auto columns = world.linesCombo.ProcessColumnCombosAsync({4, 2}, false, world.level.Token(), position);
+    EXPECT_EQ(position, Vec3(0, 0, 0));
+    auto none = world.linesCombo.ProcessColumnCombosAsync({}, true, world.level.Token(), position);
+    EXPECT_EQ(position, Vec3());
+    EXPECT_TRUE(none.IsCompleted());
+
+    const testing::RecordingAnalytics::Logged lineComplete{"Line Complete", {{"level", 3}}};
+    EXPECT_EQ(world.analytics.Events, (std::vector<testing::RecordingAnalytics::Logged>{lineComplete, lineComplete}));
+    EXPECT_TRUE(world.linesCombo.ActiveHints().empty());
+}
+
+TEST_F(LinesComboProcessorTest, OneLineShowsTheSingleTextAndMoreShowTheMultiTextWithTheirNumber) {
+    auto single = world.linesCombo.ShowComboHintViewAsync(Vec3(1, 0, 0), 1, world.level.Token());
+    auto triple = world.linesCombo.ShowComboHintViewAsync(Vec3(0, 0, 1), 3, world.level.Token());
+    const auto hints = world.linesCombo.ActiveHints();
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[0]->Text, "combo.single");
+    EXPECT_EQ(hints[0]->WorldPosition, Vec3(1, 0.5f, 0));
+    EXPECT_EQ(hints[1]->Text, "combo.multi(3)");
+}
+
+TEST_F(LinesComboProcessorTest, AHintGrowsThenRisesWhileFadingAndGoesWhenItsAnimationEnds) {
+    // Scale 0 -> 1 over 0.2 s, then a rise of 100 and a fade over 0.5 s; frames of 0.05 s.
+    auto hint = world.linesCombo.ShowComboHintViewAsync(Vec3(), 2, world.level.Token());
+    const LinesComboHintView* view = world.linesCombo.ActiveHints().at(0);
+    world.loop.Frames(3);
+    EXPECT_GT(view->Scale, 0.0f);
+    EXPECT_LT(view->Scale, 1.0f);
+    EXPECT_FLOAT_EQ(view->VerticalOffset, 0.0f);
+    EXPECT_FLOAT_EQ(view->Alpha, 1.0f);
+    world.loop.Frames(5);
+    EXPECT_FLOAT_EQ(view->Scale, 1.0f);
+    EXPECT_GT(view->VerticalOffset, 0.0f);
+    EXPECT_LT(view->VerticalOffset, 100.0f);
+    EXPECT_LT(view->Alpha, 1.0f);
+    EXPECT_FALSE(hint.IsCompleted());
+    ASSERT_TRUE(world.RunUntilDone(hint, 20));
+    EXPECT_TRUE(world.linesCombo.ActiveHints().empty());
+}
+
+TEST_F(LinesComboProcessorTest, ACancelledHintStopsWhereItStandsAndEndsQuietly) {
+    auto hint = world.linesCombo.ShowComboHintViewAsync(Vec3(), 1, world.level.Token());
+    world.loop.Frames(2);
+    world.level.Cancel();
+    EXPECT_TRUE(hint.IsCompleted());
+    EXPECT_FALSE(hint.IsCanceled() || hint.IsFaulted());
+    const auto hints = world.linesCombo.ActiveHints();
+    ASSERT_EQ(hints.size(), 1u) << "left where it stood: the level is closing";
+    const float scale = hints[0]->Scale;
+    world.loop.Frames(5);
+    EXPECT_EQ(hints[0]->Scale, scale);
+}
+
+}  // namespace
+}  // namespace landrix
