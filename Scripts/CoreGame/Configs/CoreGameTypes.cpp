@@ -64,7 +64,9 @@ void DescribeBoard() {
         .Field("AffectedRangeHorizontal", &BuildingData::AffectedRangeHorizontal)
         .Field("AffectedRangeVertical", &BuildingData::AffectedRangeVertical)
         .Field("AffectedRangeDiagonal", &BuildingData::AffectedRangeDiagonal);
-    Describe<BuildingsConfig>("BuildingsConfig").Field("Buildings", &BuildingsConfig::Buildings);
+    Describe<BuildingsConfig>("BuildingsConfig")
+        .Field("Buildings", &BuildingsConfig::Buildings)
+        .Field("ResourceHintViewOffset", &BuildingsConfig::ResourceHintViewOffset);
     Describe<ReliefMeshData>("ReliefMeshData")
         .Field("ReliefType", &ReliefMeshData::ReliefType)
         .Field("BoxMeshes", &ReliefMeshData::BoxMeshes)
