@@ -60,7 +60,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& event
 
 void EventSystem::Update() {
     Input* input = Input::TryMain();
-    if (!input) return;
+    // With several enabled, only the current one delivers: each pointer event arrives once.
+    if (!input || Current() != this) return;
     Canvas::ForceUpdateCanvases();
     for (const Touch& touch : input->Touches()) {
         if (!IsActiveAndEnabled()) return;

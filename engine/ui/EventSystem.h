@@ -10,7 +10,7 @@
 namespace landrix {
 
 // Turns the touches of the frame's Input into pointer events for the objects under them. While
-// active and enabled it works at its Update: for each touch it asks every enabled raycaster what
+// it is the current one it works at its Update: for each touch it asks every enabled raycaster what
 // lies under it and takes the top-most result (RaycastAll's order); then
 // - on a press: pointer down to the first handler from the object hit upwards; that object, or
 //   else the first click handler, takes the press; the first drag handler upwards may be dragged;

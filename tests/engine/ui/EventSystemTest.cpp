@@ -137,6 +137,20 @@ TEST_F(EventSystemTest, NothingIsDeliveredWhileTheEventSystemOrTheRaycasterIsOff
     EXPECT_EQ(clicks.count, 1);
 }
 
+TEST_F(EventSystemTest, OnlyTheCurrentEventSystemDeliversWhenAnotherIsEnabledToo) {
+    Button& button = Make<Button>("Button", canvas.GetTransform(), Rect(100, 100, 300, 100));
+    Clicks clicks(button);
+    EventSystem& second = GameObject::Create("SecondEventSystem").AddComponent<EventSystem>();
+    Tap(Vec2(150, 150));
+    EXPECT_EQ(clicks.count, 1);
+
+    // Switching the current one off hands delivery to the next.
+    events.SetEnabled(false);
+    EXPECT_EQ(EventSystem::Current(), &second);
+    Tap(Vec2(150, 150));
+    EXPECT_EQ(clicks.count, 2);
+}
+
 TEST_F(EventSystemTest, PressReleaseAndDragReachTheirHandlersInOrder) {
     auto& log = Make<PointerLog>("Pad", canvas.GetTransform(), Rect(0, 0, 500, 500));
     touches.Press(0, Vec2(100, 100));
