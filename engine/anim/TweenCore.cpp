@@ -90,7 +90,8 @@ void TweenCore::Goto(double time, bool callbacks) {
         if (callbacks) {
             for (int i = loop; i < newLoop && active; ++i) Call(onStepComplete);
         }
-        if (loopType != LoopType::Yoyo) RenderStart();
+        // A tween killed by its step callback stays at the end of the loop it finished.
+        if (loopType != LoopType::Yoyo && active) RenderStart();
     } else if (newLoop < loop) {
         RenderStart();
     }

@@ -162,6 +162,19 @@ TEST_F(TweenTest, KillLeavesTheValueWhereItStandsUnlessAskedToComplete) {
     EXPECT_TRUE(completed);
 }
 
+TEST_F(TweenTest, KilledAtTheEndOfALoopItStaysAtThatEnd) {
+    Tween looping;
+    int steps = 0;
+    looping = ValueTo(8.0f, 1.0f).SetEase(Ease::Linear).SetLoops(3, LoopType::Restart).OnStepComplete([&] {
+        ++steps;
+        looping.Kill();
+    });
+    loop.Frames(12);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(looping.IsActive());
+    EXPECT_EQ(value, 8.0f);
+}
+
 TEST_F(TweenTest, CompleteWithoutCallbacksJumpsToTheEndSilentlyAndAFinishedTweenIgnoresIt) {
     int completes = 0;
     auto tween = ValueTo(4.0f, 1.0f).OnComplete([&] { ++completes; });
