@@ -167,7 +167,13 @@ Task<std::shared_ptr<TModuleToken>> BaseApp::PlayModuleInternal(std::string scen
     auto hiding = _systemView->HideLoading();
     co_await hiding;
     auto finished = WaitForFinish(*token, moduleContext->GetCancellationTokenOnDestroy());
-    co_await finished;
+    try {
+        co_await finished;
+    } catch (...) {
+        // The scene died first: the module's flows still stop.
+        cancellation.Cancel();
+        throw;
+    }
 
     cancellation.Cancel();
     auto showing = _systemView->ShowLoading(_moduleHistory->GetAverageLoadingTime(scene));

@@ -423,11 +423,14 @@ TEST_F(BaseAppTest, AModuleWhoseSceneDiesWhileItRunsEndsAsCancelledWithNothingMo
     contents["Level"] = {};
     auto playing = app->PlayModule<LevelToken>("Level");
     loop.Frames(5);
+    ASSERT_NE(probe, nullptr);
+    const CancellationToken moduleCancellation = probe->Cancellation;
     trace.clear();
     auto unloading = scenes.UnloadSceneAsync("Level");
     loop.Frames(3);
     EXPECT_TRUE(playing.IsCanceled());
     EXPECT_EQ(trace, (Trace{"scene unloaded Level"}));
+    EXPECT_TRUE(moduleCancellation.IsCancellationRequested()) << "flows given the module's token stop too";
 }
 
 TEST_F(BaseAppTest, AnUnknownModuleSceneFailsBeforeAnythingChanges) {
