@@ -140,13 +140,20 @@ void TweenCore::Kill() {
     _waiters.clear();
     for (auto& waiter : waiters) {
         waiter->cancellation.Dispose();
-        waiter->source.TrySetResult();
+        // Killed as the awaited token is cancelled (an object's death reaching the tween's link
+        // first): the await ends cancelled, not as if the tween had finished.
+        if (waiter->token.IsCancellationRequested()) {
+            waiter->source.TrySetCanceled();
+        } else {
+            waiter->source.TrySetResult();
+        }
     }
 }
 
 Task<> TweenCore::WhenKilled(const CancellationToken& token) {
     if (!active) return Tasks::CompletedTask();
     auto waiter = std::make_shared<Waiter>();
+    waiter->token = token;
     _waiters.push_back(waiter);
     auto task = waiter->source.GetTask();
     std::weak_ptr<TweenCore> weakCore = shared_from_this();

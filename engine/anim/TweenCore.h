@@ -99,6 +99,7 @@ protected:
 private:
     struct Waiter {
         CompletionSource<> source;
+        CancellationToken token;
         Subscription cancellation;
     };
 

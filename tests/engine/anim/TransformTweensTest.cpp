@@ -4,6 +4,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/app/Log.h"
+#include "engine/async/OperationCanceled.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/ManualLoop.h"
@@ -91,6 +92,20 @@ TEST_F(TransformTweensTest, ASequenceGoesOnWhenTheObjectOfOneOfItsTweensDies) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(parent.Position(), Vec3(0, 9, 0));
     EXPECT_EQ(log.Count(LogType::Exception), 0u);
+}
+
+TEST_F(TransformTweensTest, AwaitingWithTheObjectsDestroyTokenEndsCancelledWhenTheObjectDies) {
+    auto moving = TransformTweens::Move(box, Vec3(0, 9, 0), 1.0f);
+    auto token = box.GetCancellationTokenOnDestroy();
+    auto awaiting = [](Tween tween, CancellationToken token) -> Task<> {
+        co_await tween.AwaitCompletion(token);
+    };
+    auto task = awaiting(moving, token);
+    loop.Frame();
+    Object::Destroy(&box.GetGameObject());
+    loop.Frame();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_THROW(task.GetResult(), OperationCanceled) << "the tween did not complete";
 }
 
 }  // namespace
