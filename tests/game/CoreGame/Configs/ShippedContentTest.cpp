@@ -107,8 +107,8 @@ TEST_F(ShippedContentTest, TheCampaignIntroducesOneResourceAtATimeStartingWithFo
     EXPECT_EQ(known.size(), 4u);
 }
 
-// The starting board is resolved once without removing anything, so land a starting building could
-// take at once would be credited and yet stay; layouts keep such land out of reach.
+// A starting building takes the land in its reach before the first landing and leaves with it, so
+// the board would not start as laid out; layouts keep such land out of reach.
 TEST_F(ShippedContentTest, NoStartingLandLiesInTheReachOfAStartingBuildingThatTakesIt) {
     for (std::size_t i = 0; i < content->Levels.Levels.size(); ++i) {
         const auto& level = content->Levels.Levels[i];
