@@ -106,6 +106,9 @@ Transform& GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     Transform& replacement = *transform;
     _components.front() = std::move(transform);
     _transform = &replacement;
+    // The children's cached world placement was built on the old transform; the new one starts
+    // dirty, so its own MarkDirty would not reach them.
+    for (const auto& child : _children) child->GetTransform().MarkDirty();
     return replacement;
 }
 

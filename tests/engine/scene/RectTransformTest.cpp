@@ -83,5 +83,15 @@ TEST_F(RectTransformTest, AddingARectTransformReplacesThePlainOneKeepingPlacemen
     EXPECT_EQ(&object.AddComponent<RectTransform>(), &rect);
 }
 
+TEST_F(RectTransformTest, ChildrenFollowAReplacedTransformWhenItMoves) {
+    GameObject& object = GameObject::Create("Plain");
+    Transform& child = GameObject::Create("Child", &object.GetTransform()).GetTransform();
+    child.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(child.Position(), Vec3(1, 0, 0));
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    rect.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(child.Position(), Vec3(11, 0, 0));
+}
+
 }  // namespace
 }  // namespace landrix
