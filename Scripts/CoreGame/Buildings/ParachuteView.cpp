@@ -10,15 +10,6 @@
 #include "Scripts/CoreGame/Vfx/AwaitQuietly.h"
 
 namespace landrix {
-namespace {
-
-Tween WithCurve(Tween tween, const AnimationCurve& curve) {
-    if (curve.Length() > 0) tween.SetEase(curve);
-    return tween;
-}
-
-}  // namespace
-
 ParachuteView::ParachuteView(Vec3 position, Quaternion rotation) : _position(position), _rotation(rotation) {
     const auto width = static_cast<float>(Screen::Width());
     const auto height = static_cast<float>(Screen::Height());
@@ -48,10 +39,9 @@ Task<> ParachuteView::FlyAway(CancellationToken cancellationToken, const Parachu
 }
 
 Tween ParachuteView::PlayGoUp(const ParachuteViewConfig& animationConfig) {
-    return WithCurve(Tweens::To<Vec3>([this] { return _position; }, [this](Vec3 value) { SetPosition(value); },
-                                      _position + animationConfig.BuildingGoUpOffset,
-                                      animationConfig.BuildingGoUpDuration),
-                     animationConfig.BuildingGoUpEase);
+    return Tweens::To<Vec3>([this] { return _position; }, [this](Vec3 value) { SetPosition(value); },
+                            _position + animationConfig.BuildingGoUpOffset, animationConfig.BuildingGoUpDuration)
+        .SetEase(animationConfig.BuildingGoUpEase);
 }
 
 Tween ParachuteView::PlayFlyAway(const ParachuteViewConfig& animationConfig, IRandom& random) {
@@ -71,9 +61,9 @@ Tween ParachuteView::PlayFlyAway(const ParachuteViewConfig& animationConfig, IRa
     const Vec3 edgePoint = camera->ScreenToWorldPoint(origin + direction * distance);
     const float buffer = animationConfig.BufferDistanceToScreenEdge;
     const Vec3 end(edgePoint.x + direction.x * buffer, _position.y, edgePoint.z + direction.y * buffer);
-    return WithCurve(Tweens::To<Vec3>([this] { return _position; }, [this](Vec3 value) { SetPosition(value); }, end,
-                                      animationConfig.BuildingFlyAwayDuration),
-                     animationConfig.BuildingFlyAwayEase);
+    return Tweens::To<Vec3>([this] { return _position; }, [this](Vec3 value) { SetPosition(value); }, end,
+                            animationConfig.BuildingFlyAwayDuration)
+        .SetEase(animationConfig.BuildingFlyAwayEase);
 }
 
 bool ParachuteView::RayLineIntersection(Vec2 linePoint, Vec2 lineDir, Vec2 rayOrigin, Vec2 rayDir, Vec2& point) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Utilities/Random/IRandom.h"
-#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Ease.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "Scripts/CoreGame/Buildings/ParachuteViewData.h"
@@ -17,12 +17,11 @@ struct ParachuteViewConfig {
 
     Vec3 BuildingGoUpOffset;
     float BuildingGoUpDuration = 0.0f;
-    // Curves without keys leave the tween engine's default ease.
-    AnimationCurve BuildingGoUpEase;
+    Ease BuildingGoUpEase = Ease::OutQuad;
     // Screen directions (x right, y up); one is picked at random per flight. Must not be empty.
     std::vector<Vec2> BuildingFlyAwayDirections;
     float BuildingFlyAwayDuration = 0.0f;
-    AnimationCurve BuildingFlyAwayEase;
+    Ease BuildingFlyAwayEase = Ease::InQuad;
     // How far beyond the screen edge the flight ends, world units.
     float BufferDistanceToScreenEdge = 2.0f;
 

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "Scripts/CoreGame/Buildings/BuildingsConfig.h"
+#include "Scripts/CoreGame/Buildings/CollectBlockInBuildingConfig.h"
+#include "Scripts/CoreGame/Buildings/ParachuteViewConfig.h"
+#include "Scripts/CoreGame/Burning/BurningCellsConfig.h"
 #include "Scripts/CoreGame/Configs/LevelsConfig.h"
 #include "Scripts/CoreGame/Configs/UIGameCoreConfig.h"
 #include "Scripts/CoreGame/Figures/FiguresConfig.h"
 #include "Scripts/CoreGame/Relief/ReliefsConfig.h"
+#include "Scripts/CoreGame/Rewards/LinesComboConfig.h"
 #include "Scripts/CoreGame/StackelQueue/QueueConfig.h"
 
 namespace landrix {
 
 // The board content of the game, as shipped in the assets: figures, buildings, land meshes, tray
-// settings, screen settings and the levels with their board steps.
+// settings, screen settings, the levels with their board steps, and the turn's rewards and
+// animations.
 struct CoreGameContent {
     FiguresConfig Figures;
     BuildingsConfig Buildings;
@@ -18,6 +23,10 @@ struct CoreGameContent {
     QueueConfig Queue;
     UIGameCoreConfig UIGameCore;
     LevelsConfig Levels;
+    LinesComboConfig LinesCombo;
+    CollectBlockInBuildingConfig CollectBlockInBuilding;
+    BurningCellsConfig BurningCells;
+    ParachuteViewConfig ParachuteView;
 };
 
 }  // namespace landrix

@@ -87,6 +87,10 @@ CoreGameContent CoreGameContentReader::Load(const AssetCatalog& catalog, std::ve
     ReadAsset(catalog, "CoreGame/ReliefsConfig.json", content.Reliefs, errors);
     ReadAsset(catalog, "CoreGame/QueueConfig.json", content.Queue, errors);
     ReadAsset(catalog, "CoreGame/UIGameCoreConfig.json", content.UIGameCore, errors);
+    ReadAsset(catalog, "CoreGame/LinesComboConfig.json", content.LinesCombo, errors);
+    ReadAsset(catalog, "CoreGame/CollectBlockInBuildingConfig.json", content.CollectBlockInBuilding, errors);
+    ReadAsset(catalog, "CoreGame/BurningCellsConfig.json", content.BurningCells, errors);
+    ReadAsset(catalog, "CoreGame/ParachuteViewConfig.json", content.ParachuteView, errors);
     if (ReadAsset(catalog, "CoreGame/LevelsConfig.json", content.Levels, errors)) {
         Library library;
         for (std::size_t i = 0; i < content.Levels.Levels.size(); ++i) {

@@ -10,8 +10,10 @@ namespace landrix {
 
 // Reads the board content from its JSON assets in the catalog:
 //   CoreGame/FiguresConfig.json, CoreGame/BuildingsConfig.json, CoreGame/ReliefsConfig.json,
-//   CoreGame/QueueConfig.json, CoreGame/UIGameCoreConfig.json, CoreGame/LevelsConfig.json, and
-//   CoreGame/BoardSteps/{name}.json for every step collection a level names.
+//   CoreGame/QueueConfig.json, CoreGame/UIGameCoreConfig.json, CoreGame/LevelsConfig.json,
+//   CoreGame/BoardSteps/{name}.json for every step collection a level names, and the turn's
+//   CoreGame/LinesComboConfig.json, CoreGame/CollectBlockInBuildingConfig.json,
+//   CoreGame/BurningCellsConfig.json and CoreGame/ParachuteViewConfig.json.
 // docs/board-content.md describes the files.
 class CoreGameContentReader {
 public:

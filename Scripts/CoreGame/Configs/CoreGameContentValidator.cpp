@@ -239,6 +239,49 @@ void CheckQueue(const QueueConfig& queue, Problems& problems) {
         problems.Add("QueueConfig.AppearAnimationDuration", "cannot be negative");
 }
 
+void CheckDurations(const std::string& asset, std::initializer_list<std::pair<const char*, float>> durations,
+                    Problems& problems) {
+    for (const auto& [name, seconds] : durations) {
+        if (seconds < 0.0f) problems.Add(asset + "." + name, "cannot be negative");
+    }
+}
+
+void CheckTurn(const CoreGameContent& content, Problems& problems) {
+    const auto& combo = content.LinesCombo;
+    if (combo.RewardCurrencyType == ConsumableCurrencyType::None) {
+        problems.Add("LinesComboConfig.RewardCurrencyType", "the line reward needs a currency");
+    }
+    if (combo.BaseRewardAmount < 0) problems.Add("LinesComboConfig.BaseRewardAmount", "cannot be negative");
+    for (std::size_t i = 0; i < combo.RewardMultipliers.size(); ++i) {
+        if (combo.RewardMultipliers[i].Multiplier < 0.0f) {
+            problems.Add(fmt::format("LinesComboConfig.RewardMultipliers[{0}].Multiplier", i), "cannot be negative");
+        }
+    }
+    if (combo.SingleLineHintTextId.empty() || combo.MultiLineHintTextId.empty()) {
+        problems.Add("LinesComboConfig", "both hint texts need a localization key");
+    }
+    CheckDurations("LinesComboConfig", {{"ScaleDuration", combo.ScaleDuration},
+                                        {"VerticalMoveDuration", combo.VerticalMoveDuration}}, problems);
+    const auto& collect = content.CollectBlockInBuilding;
+    CheckDurations("CollectBlockInBuildingConfig",
+                   {{"JumpDuration", collect.JumpDuration}, {"MoveDuration", collect.MoveDuration}}, problems);
+    const auto& burning = content.BurningCells;
+    CheckDurations("BurningCellsConfig",
+                   {{"BurningJumpDuration", burning.BurningJumpDuration},
+                    {"BurningRotateDuration", burning.BurningRotateDuration},
+                    {"BurningScaleDownDuration", burning.BurningScaleDownDuration},
+                    {"BurningDelayPerBlock", burning.BurningDelayPerBlock}},
+                   problems);
+    const auto& parachute = content.ParachuteView;
+    if (parachute.BuildingFlyAwayDirections.empty()) {
+        problems.Add("ParachuteViewConfig.BuildingFlyAwayDirections", "a flight needs at least one direction");
+    }
+    CheckDurations("ParachuteViewConfig",
+                   {{"BuildingGoUpDuration", parachute.BuildingGoUpDuration},
+                    {"BuildingFlyAwayDuration", parachute.BuildingFlyAwayDuration}},
+                   problems);
+}
+
 }  // namespace
 
 std::vector<std::string> CoreGameContentValidator::Validate(const CoreGameContent& content) {
@@ -248,6 +291,7 @@ std::vector<std::string> CoreGameContentValidator::Validate(const CoreGameConten
     CheckBuildings(content.Buildings, problems);
     CheckReliefs(content.Reliefs, problems);
     CheckQueue(content.Queue, problems);
+    CheckTurn(content, problems);
     const auto& levels = content.Levels;
     if (levels.Levels.empty()) problems.Add("LevelsConfig.Levels", "there is no level");
     if (levels.LoseRewardSavePercent < 0.0f || levels.LoseRewardSavePercent > 1.0f) {

@@ -148,6 +148,53 @@ void DescribeLevels() {
         .Field("LoseRewardSavePercent", &LevelsConfig::LoseRewardSavePercent);
 }
 
+void DescribeTurn() {
+    Describe<RewardMultiplier>("RewardMultiplier")
+        .Field("LinesCount", &RewardMultiplier::LinesCount)
+        .Field("Multiplier", &RewardMultiplier::Multiplier);
+    Describe<LinesComboConfig>("LinesComboConfig")
+        .Field("RewardCurrencyType", &LinesComboConfig::RewardCurrencyType)
+        .Field("BaseRewardAmount", &LinesComboConfig::BaseRewardAmount)
+        .Field("RewardHintViewOffset", &LinesComboConfig::RewardHintViewOffset)
+        .Field("RewardMultipliers", &LinesComboConfig::RewardMultipliers)
+        .Field("ComboHintViewOffset", &LinesComboConfig::ComboHintViewOffset)
+        .Field("VerticalMoveDuration", &LinesComboConfig::VerticalMoveDuration)
+        .Field("UIVerticalMoveDistance", &LinesComboConfig::UIVerticalMoveDistance)
+        .Field("VerticalMoveEase", &LinesComboConfig::VerticalMoveEase)
+        .Field("ScaleDuration", &LinesComboConfig::ScaleDuration)
+        .Field("ScaleEase", &LinesComboConfig::ScaleEase)
+        .Field("FadeEase", &LinesComboConfig::FadeEase)
+        .Field("SingleLineHintTextId", &LinesComboConfig::SingleLineHintTextId)
+        .Field("MultiLineHintTextId", &LinesComboConfig::MultiLineHintTextId);
+    Describe<CollectBlockInBuildingConfig>("CollectBlockInBuildingConfig")
+        .Field("JumpHeight", &CollectBlockInBuildingConfig::JumpHeight)
+        .Field("JumpEase", &CollectBlockInBuildingConfig::JumpEase)
+        .Field("JumpDuration", &CollectBlockInBuildingConfig::JumpDuration)
+        .Field("MoveDuration", &CollectBlockInBuildingConfig::MoveDuration)
+        .Field("MoveEase", &CollectBlockInBuildingConfig::MoveEase)
+        .Field("OffsetToTargetMove", &CollectBlockInBuildingConfig::OffsetToTargetMove)
+        .Field("TargetScale", &CollectBlockInBuildingConfig::TargetScale)
+        .Field("ScaleEase", &CollectBlockInBuildingConfig::ScaleEase);
+    Describe<BurningCellsConfig>("BurningCellsConfig")
+        .Field("BurningJumpHeight", &BurningCellsConfig::BurningJumpHeight)
+        .Field("BurningJumpDuration", &BurningCellsConfig::BurningJumpDuration)
+        .Field("BurningRotateDuration", &BurningCellsConfig::BurningRotateDuration)
+        .Field("BurningScaleDownDuration", &BurningCellsConfig::BurningScaleDownDuration)
+        .Field("BurningDelayPerBlock", &BurningCellsConfig::BurningDelayPerBlock);
+    Describe<ParachuteViewData>("ParachuteViewData")
+        .Field("ReliefType", &ParachuteViewData::ReliefType)
+        .Field("Mesh", &ParachuteViewData::Mesh);
+    Describe<ParachuteViewConfig>("ParachuteViewConfig")
+        .Field("ParachuteViews", &ParachuteViewConfig::ParachuteViews)
+        .Field("BuildingGoUpOffset", &ParachuteViewConfig::BuildingGoUpOffset)
+        .Field("BuildingGoUpDuration", &ParachuteViewConfig::BuildingGoUpDuration)
+        .Field("BuildingGoUpEase", &ParachuteViewConfig::BuildingGoUpEase)
+        .Field("BuildingFlyAwayDirections", &ParachuteViewConfig::BuildingFlyAwayDirections)
+        .Field("BuildingFlyAwayDuration", &ParachuteViewConfig::BuildingFlyAwayDuration)
+        .Field("BuildingFlyAwayEase", &ParachuteViewConfig::BuildingFlyAwayEase)
+        .Field("BufferDistanceToScreenEdge", &ParachuteViewConfig::BufferDistanceToScreenEdge);
+}
+
 }  // namespace
 
 void RegisterCoreGameTypes() {
@@ -159,6 +206,7 @@ void RegisterCoreGameTypes() {
         DescribeBoard();
         DescribeQueue();
         DescribeLevels();
+        DescribeTurn();
     });
 }
 

@@ -257,31 +257,15 @@ private:
     testing::RecordingAnalytics _analytics;
     testing::KeyLocalizer _localizer;
     FeaturesConfig _features;
-    LinesComboConfig _linesComboConfig = [] {
-        LinesComboConfig config;
-        config.RewardCurrencyType = ConsumableCurrencyType::Money;
-        config.BaseRewardAmount = 10;
-        config.RewardMultipliers = {{2, 1.5f}, {3, 2.0f}};
-        return config;
-    }();
-    CollectBlockInBuildingConfig _collectConfig;
-    BurningCellsConfig _burningConfig;
-    ParachuteViewConfig _parachuteConfig = [] {
-        ParachuteViewConfig config;
-        config.BuildingFlyAwayDirections = {Vec2(1, 1), Vec2(-1, 1)};
-        config.BuildingGoUpDuration = 0.3f;
-        config.BuildingFlyAwayDuration = 0.6f;
-        return config;
-    }();
     CancellationTokenSource _lifetime;
     Figure::Factory _factory{_content.Buildings, _content.Reliefs, _meshRandom};
     ResourceCollector _collector{_arguments, _analytics};
     TerraformingMaker _terraforming{_grid, _content.Buildings, _collector};
     LevelGoalCondition _goal;
-    LinesComboProcessor _linesCombo{_linesComboConfig, _size, _grid, _wallet, _analytics, _arguments, _localizer};
-    CollectBlockInBuildingProcessor _collect{_collectConfig};
-    BurningCellsProcessor _burning{_burningConfig};
-    BuildingsFlyAwayProcessor _flyAway{_parachuteConfig, _visualRandom};
+    LinesComboProcessor _linesCombo{_content.LinesCombo, _size, _grid, _wallet, _analytics, _arguments, _localizer};
+    CollectBlockInBuildingProcessor _collect{_content.CollectBlockInBuilding};
+    BurningCellsProcessor _burning{_content.BurningCells};
+    BuildingsFlyAwayProcessor _flyAway{_content.ParachuteView, _visualRandom};
     FieldProcessor _field{_linesCombo, _size, _grid, _terraforming, _features, _collect, _burning, _flyAway};
     BoardStepsProvider _steps;
     FigureQueue _queue{_content.Queue, _content.Figures, _factory, _size, _steps, _lifetime.Token(), _queueRandom};
@@ -351,7 +335,10 @@ TEST_P(LevelPlaythroughTest, PlaysTheShippedLevelToItsEnd) {
             }
         }
     }
-    for (const auto& paid : run.Wallet().Additions) EXPECT_EQ(paid.Source.SourceType, "line_combo");
+    for (const auto& paid : run.Wallet().Additions) {
+        EXPECT_EQ(paid.Source.SourceType, "line_combo");
+        EXPECT_EQ(paid.Currency, ToString(content->LinesCombo.RewardCurrencyType));
+    }
     if (c.burning) {
         EXPECT_FALSE(run.Wallet().Additions.empty()) << "the level filled lines";
     }

@@ -38,6 +38,14 @@ std::map<std::string, std::string> ValidContent() {
         {"CoreGame/BoardSteps/Mill.json",
          R"({"Steps": [{"FiguresForBuildings": [{"Figure": "SingleBlock", "Weight": 1}],
             "Buildings": [{"ReliefType": "BuildingWindmill", "Count": 1, "Weight": 1}]}]})"},
+        {"CoreGame/LinesComboConfig.json",
+         R"({"RewardCurrencyType": "Money", "BaseRewardAmount": 10, "RewardMultipliers": [{"LinesCount": 2,
+            "Multiplier": 1.5}], "ScaleEase": "OutBack", "SingleLineHintTextId": "one", "MultiLineHintTextId": "many"})"},
+        {"CoreGame/CollectBlockInBuildingConfig.json", R"({"JumpDuration": 0.25})"},
+        {"CoreGame/BurningCellsConfig.json", R"({"BurningDelayPerBlock": 0.05})"},
+        {"CoreGame/ParachuteViewConfig.json",
+         R"({"ParachuteViews": [{"ReliefType": "BuildingWindmill", "Mesh": "Parachutes/Windmill"}],
+            "BuildingFlyAwayDirections": [{"x": 1, "y": 0.5}], "BuildingFlyAwayEase": "InBack"})"},
         {"CoreGame/LevelsConfig.json",
          R"({"TutorialContextPrefab": "Tutorial/Context", "LoseRewardSavePercent": 0.5,
             "Levels": [LEVEL, LEVEL]})"},
@@ -125,6 +133,14 @@ TEST(CoreGameContentReaderTest, AValidSetReadsWithoutAnyProblem) {
     EXPECT_EQ(content.Queue.AppearAnimationEase, Ease::OutBack);
     EXPECT_EQ(content.Queue.MaxQueueSize, 2);
     EXPECT_EQ(content.UIGameCore.DelayBeforOpenWinScreen, 1.5f);
+    EXPECT_EQ(content.LinesCombo.GetComboMultiplier(2), 1.5f);
+    EXPECT_EQ(content.LinesCombo.ScaleEase, Ease::OutBack);
+    EXPECT_EQ(content.CollectBlockInBuilding.JumpDuration, 0.25f);
+    EXPECT_EQ(content.CollectBlockInBuilding.JumpHeight, 0.9f) << "default";
+    EXPECT_EQ(content.BurningCells.BurningDelayPerBlock, 0.05f);
+    EXPECT_EQ(content.ParachuteView.TryGetParachuteViewData(ReliefType::BuildingWindmill)->Mesh, "Parachutes/Windmill");
+    EXPECT_EQ(content.ParachuteView.BuildingFlyAwayDirections, std::vector<Vec2>{Vec2(1, 0.5f)});
+    EXPECT_EQ(content.ParachuteView.BufferDistanceToScreenEdge, 2.0f) << "default";
 }
 
 // A step collection shared by levels is reported once, where it is first used (level 0 here).
@@ -200,6 +216,13 @@ TEST(CoreGameContentReaderTest, EachContentFaultIsReportedWithTheLevelAndTheFiel
          "Levels[1].Goal.ResourceToCollect: the goal asks for nothing, so it is never met"},
         {"a tray without slots", kLevel, "CoreGame/QueueConfig.json", R"({"MaxQueueSize": 0})",
          "QueueConfig.MaxQueueSize: the tray needs at least one slot"},
+        {"a line reward without a currency", kLevel, "CoreGame/LinesComboConfig.json",
+         R"({"BaseRewardAmount": 10, "SingleLineHintTextId": "one", "MultiLineHintTextId": "many"})",
+         "LinesComboConfig.RewardCurrencyType: the line reward needs a currency"},
+        {"a burning that runs backwards", kLevel, "CoreGame/BurningCellsConfig.json",
+         R"({"BurningDelayPerBlock": -0.1})", "BurningCellsConfig.BurningDelayPerBlock: cannot be negative"},
+        {"a parachute with nowhere to fly", kLevel, "CoreGame/ParachuteViewConfig.json", R"({"BufferDistanceToScreenEdge": 1})",
+         "ParachuteViewConfig.BuildingFlyAwayDirections: a flight needs at least one direction"},
         {"a missing asset", kLevel, "CoreGame/QueueConfig.json", "",
          "CoreGame/QueueConfig.json: the asset is missing"},
     };

@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/Core/App/Conditions/ConditionExtensions.h"
+#include "core/Core/App/Conditions/GameConditionsController.h"
+#include "engine/di/Container.h"
+#include "support/ManualLoop.h"
 #include "support/RecordingAnalytics.h"
 
 namespace landrix {
@@ -98,6 +102,31 @@ TEST_F(LevelGoalConditionTest, TheGoalIsNamedByItsLevelIndexAndDescribesItself) 
     Start(Goal({{ResourceType::Stone, 1}}, 7));
     EXPECT_EQ(condition.SystemId(), "level_goal_resources_7");
     EXPECT_EQ(condition.Description(), "LevelGoalCondition");
+}
+
+// A level container's factory that makes goals, as the game's factory does.
+class GoalConditionsFactory : public BaseConditionsFactory {
+protected:
+    const InstanceMap& DataToInstanceMap() const override {
+        static const InstanceMap map{Map<LevelGoalData, LevelGoalCondition>()};
+        return map;
+    }
+};
+
+TEST_F(LevelGoalConditionTest, AGoalObservedThroughTheLevelsContainerHearsTheLevelsCollector) {
+    testing::ManualLoop loop;
+    Container container;
+    container.Bind<ResourceCollector>().FromInstance(collector);
+    container.Bind<GoalConditionsFactory>().To<BaseConditionsFactory>().AsSingle();
+    ConditionExtensions::BindGameConditionsController(container);
+    auto& conditions = container.Resolve<GameConditionsController>();
+
+    const auto isLevelPassed = conditions.ObserveCondition(Goal({{ResourceType::Food, 2}}));
+    EXPECT_FALSE(isLevelPassed->Value());
+    Credit(ReliefType::Plain, 2.0f);
+    EXPECT_TRUE(isLevelPassed->Value());
+    loop.Frames(120);
+    EXPECT_TRUE(isLevelPassed->Value()) << "still readable after the goal is retired";
 }
 
 }  // namespace
