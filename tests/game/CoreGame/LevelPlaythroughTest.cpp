@@ -537,7 +537,7 @@ class LevelPlaythroughCaseTest : public LevelPlaythroughTest,
 const PlaythroughCase playthroughCases[] = {
     {"TheQuarryLevelIsWonWithBuildingsFromTheQueue", 4, 2024, false, Player::Patient, Outcome::Won},
     {"AMixedLevelIsWonWithFilledLinesBurningAway", 6, 7, true, Player::Patient, Outcome::Won},
-    {"AFourResourceLevelIsLostWhenNoTrayFigureFits", 12, 7, true, Player::Patient, Outcome::NoFigureFits},
+    {"AFourResourceLevelIsLostWhenNoTrayFigureFits", 12, 7, false, Player::Patient, Outcome::NoFigureFits},
     {"CarelessPlayIsLostWhenNoTrayFigureFits", 1, 2024, false, Player::FirstFit, Outcome::NoFigureFits},
 };
 
