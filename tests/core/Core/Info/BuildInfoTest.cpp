@@ -23,6 +23,8 @@ struct BuildInfoCase {
     bool valid;
 };
 
+void PrintTo(const BuildInfoCase& c, std::ostream* out) { *out << c.name; }
+
 class BuildInfoTable : public ::testing::TestWithParam<BuildInfoCase> {
 protected:
     void SetUp() override {
