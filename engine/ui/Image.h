@@ -4,7 +4,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace landrix {
 
@@ -18,8 +18,8 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
-    float PreferredWidth() const override { return _sprite ? _sprite->Size.x : 0.0f; }
-    float PreferredHeight() const override { return _sprite ? _sprite->Size.y : 0.0f; }
+    float PreferredWidth() const override { return _sprite ? _sprite->Size().x : 0.0f; }
+    float PreferredHeight() const override { return _sprite ? _sprite->Size().y : 0.0f; }
 
 private:
     std::shared_ptr<const Sprite> _sprite;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace landrix {
@@ -24,7 +24,7 @@ protected:
         for (float width : {50.0f, 70.0f}) {
             auto& child = MakeRect("Child", row, Rect(0, 0, width, 30));
             child.GetGameObject().AddComponent<Image>().SetSprite(
-                std::make_shared<Sprite>(Sprite{"icon", Vec2(width * 2, 40)}));
+                Sprite::Placeholder("icon", Vec2(width * 2, 40)));
             children.push_back(&child);
         }
     }

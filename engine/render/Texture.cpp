@@ -1,0 +1,58 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include <fmt/format.h>
+
+#include "engine/app/Log.h"
+
+namespace landrix {
+namespace {
+std::uint64_t NextTextureId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : _id(NextTextureId()),
+      _name(std::move(name)),
+      _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height)) {}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] = color;
+    ++_version;
+}
+
+void Texture::SetPixels(std::vector<Color32> pixels) {
+    if (pixels.size() != _pixels.size()) {
+        Log::Error(fmt::format("Texture '{}': {} pixels given for a {}x{} texture", _name, pixels.size(), _width,
+                               _height));
+        return;
+    }
+    _pixels = std::move(pixels);
+    ++_version;
+}
+
+void Texture::Fill(Color32 color) {
+    std::fill(_pixels.begin(), _pixels.end(), color);
+    ++_version;
+}
+
+void Texture::Resize(int width, int height) {
+    _width = std::max(width, 1);
+    _height = std::max(height, 1);
+    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), Color32());
+    ++_version;
+}
+
+}  // namespace landrix
