@@ -8,6 +8,10 @@ namespace landrix {
 struct GuiLayout {
     std::optional<float> Width = std::nullopt;
     std::optional<float> Height = std::nullopt;
+    std::optional<float> MinHeight = std::nullopt;
+    std::optional<float> MaxHeight = std::nullopt;
+    // Takes the whole width its group offers.
+    bool ExpandWidth = false;
 };
 
 }  // namespace landrix
