@@ -200,20 +200,22 @@ std::string GUITools::DrawTextField(std::string_view label, std::string_view val
     return result;
 }
 
-std::int32_t GUITools::DrawIntField(std::string_view label, std::int32_t value, std::int32_t min, std::int32_t max,
-                                    int size) {
+template <class I>
+I GUITools::DrawSignedField(std::string_view label, I value, I min, I max, int size) {
     auto edited = EditedText(label, std::to_string(value), size);
-    std::int32_t parsed = value;
+    I parsed = value;
     if (!edited || !ParseInteger(*edited, parsed)) return value;
     return Clamp(parsed, min, max);
 }
 
+std::int32_t GUITools::DrawIntField(std::string_view label, std::int32_t value, std::int32_t min, std::int32_t max,
+                                    int size) {
+    return DrawSignedField(label, value, min, max, size);
+}
+
 std::int64_t GUITools::DrawLongField(std::string_view label, std::int64_t value, std::int64_t min, std::int64_t max,
                                      int size) {
-    auto edited = EditedText(label, std::to_string(value), size);
-    std::int64_t parsed = value;
-    if (!edited || !ParseInteger(*edited, parsed)) return value;
-    return Clamp(parsed, min, max);
+    return DrawSignedField(label, value, min, max, size);
 }
 
 std::uint64_t GUITools::DrawULongField(std::string_view label, std::uint64_t value, std::uint64_t max, int size) {

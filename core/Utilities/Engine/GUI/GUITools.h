@@ -183,6 +183,8 @@ private:
     // The text area of a row; the edited text, or nothing when it was not edited in this pass.
     static std::optional<std::string> EditedText(std::string_view label, const std::string& shown, int size);
 
+    template <class I>
+    static I DrawSignedField(std::string_view label, I value, I min, I max, int size);
     static bool DrawToggleField(std::string_view label, bool value, int size = LABEL_SIZE);
     static std::int32_t DrawIntField(std::string_view label, std::int32_t value,
                                      std::int32_t min = std::numeric_limits<std::int32_t>::lowest(),
