@@ -10,7 +10,7 @@
 #include "engine/di/Binding.h"
 #include "engine/di/ContainerException.h"
 #include "engine/di/ObjectStore.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/meta/TypeName.h"
 
 namespace landrix {
@@ -39,7 +39,7 @@ public:
     }
     Binder& ToInterfaces() {
         static_assert(!std::is_same_v<InterfacesOf<T>, TypeList<>>,
-                      "the class declares no interfaces: add `using Interfaces = TypeList<...>;`");
+                      "the class declares no interfaces: add LANDRIX_INTERFACES(...) or LANDRIX_BASE(Parent, ...)");
         return To<InterfacesOf<T>>();
     }
     Binder& ToInterfacesAndSelf() { return To<InterfacesOf<T>, T>(); }

@@ -32,7 +32,7 @@
 #include "engine/di/ContainerException.h"
 #include "engine/di/Id.h"
 #include "engine/di/ObjectStore.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/meta/TypeName.h"
 #include "engine/reactive/Subscription.h"
 

@@ -38,25 +38,6 @@ struct FlattenOne<TypeList<Ts...>> {
     using type = typename Flatten<Ts...>::type;
 };
 
-template <class T>
-struct InterfacesOf {
-    using type = TypeList<>;
-};
-template <class T>
-requires requires {
-    typename T::Interfaces;
-}
-struct InterfacesOf<T> {
-    using type = typename Flatten<typename T::Interfaces>::type;
-};
-
 }  // namespace detail
-
-// The interfaces a class declares with `using Interfaces = TypeList<IA, IB>;`, inherited ones
-// included (a class that declares none has its base's list; one with two such bases must declare
-// its own, or it has none). C++ cannot list a class's bases, so
-// the bind-by-interfaces helpers read this declaration.
-template <class T>
-using InterfacesOf = typename detail::InterfacesOf<T>::type;
 
 }  // namespace landrix

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/di/IDisposable.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/Subscription.h"
 #include "Scripts/CoreGame/Buildings/BuildingsConfig.h"
 #include "Scripts/CoreGame/Buildings/ILandedBuildingsInfoProvider.h"
@@ -21,7 +21,7 @@ namespace landrix {
 // The grid, the configuration and the collector must outlive it.
 class TerraformingMaker final : public ILandedBuildingsInfoProvider, public IDisposable {
 public:
-    using Interfaces = TypeList<ILandedBuildingsInfoProvider, IDisposable>;
+    LANDRIX_INTERFACES(ILandedBuildingsInfoProvider, IDisposable);
 
     TerraformingMaker(StackelGridArea& gridArea, const BuildingsConfig& buildingsConfig,
                       ResourceCollector& resourceCollector);

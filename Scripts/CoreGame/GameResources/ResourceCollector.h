@@ -4,7 +4,7 @@
 
 #include "core/Core/Analytics/IAnalyticsService.h"
 #include "engine/di/IDisposable.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/Subject.h"
 #include "Scripts/CoreGame/Buildings/Recipe.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreModuleArguments.h"
@@ -16,7 +16,7 @@ namespace landrix {
 // analytics and then published. The arguments and the analytics service must outlive it.
 class ResourceCollector final : public ICollectedResourceProvider, public IDisposable {
 public:
-    using Interfaces = TypeList<ICollectedResourceProvider, IDisposable>;
+    LANDRIX_INTERFACES(ICollectedResourceProvider, IDisposable);
 
     ResourceCollector(const CoreModuleArguments& arguments, IAnalyticsService& analyticsService);
     ResourceCollector(const ResourceCollector&) = delete;

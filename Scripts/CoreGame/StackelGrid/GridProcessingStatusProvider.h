@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "Scripts/CoreGame/StackelGrid/IGridProcessing.h"
 
 namespace landrix {
@@ -8,7 +8,7 @@ namespace landrix {
 // The board-busy flag: busy while a landing or a stashing is marked.
 class GridProcessingStatusProvider final : public IGridProcessing {
 public:
-    using Interfaces = TypeList<IGridProcessing>;
+    LANDRIX_INTERFACES(IGridProcessing);
 
     const IReadOnlyReactiveProperty<bool>& IsProcessing() const override { return _isProcessing; }
     void SetLandingStatus(bool isLanding) override {

@@ -2,9 +2,9 @@
 
 // Binding helpers every installer uses.
 //
-// C++ cannot list a class's bases, so classes say what they are: `using Interfaces = TypeList<...>;`
-// for their interfaces (see engine/di/TypeList.h) and `using Base = DirectParent;` on every class
-// that sits between a bound class and the parent it is bound up to.
+// Classes declare their interfaces and base classes with LANDRIX_INTERFACES / LANDRIX_BASE (see
+// engine/di/ClassDeclaration.h); a class bound up its chain, and every class between it and the
+// parent, declares its direct parent.
 
 #include <memory>
 #include <string>
@@ -14,25 +14,6 @@
 
 namespace landrix {
 
-namespace detail {
-
-template <class T>
-concept DeclaresBase = requires { typename T::Base; };
-
-// T, then its declared bases, up to and including TParent.
-template <class T, class TParent>
-struct ClassChain {
-    using type = TypeList<T, TParent>;
-};
-template <class T, class TParent>
-    requires(DeclaresBase<T> && !std::is_same_v<T, TParent> && !std::is_same_v<typename T::Base, T> &&
-             std::is_base_of_v<TParent, typename T::Base> && !std::is_same_v<typename T::Base, TParent>)
-struct ClassChain<T, TParent> {
-    using type = typename Flatten<T, typename ClassChain<typename T::Base, TParent>::type>::type;
-};
-
-}  // namespace detail
-
 class ContainerExtensions {
 public:
     // One eager single instance of T under every interface of T, T itself, each declared base class
@@ -41,7 +22,7 @@ public:
     static Binder<T> BindWithParents(Container& container) {
         static_assert(std::is_base_of_v<TParent, T>, "TParent must be a base class of T");
         auto binder = container.Bind<T>();
-        binder.template To<InterfacesOf<T>, typename detail::ClassChain<T, TParent>::type>().AsSingle().NonLazy();
+        binder.template To<InterfacesOf<T>, typename ClassChain<T, TParent>::type>().AsSingle().NonLazy();
         return binder;
     }
 

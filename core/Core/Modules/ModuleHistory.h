@@ -8,7 +8,7 @@
 
 #include "core/Core/Modules/IModuleHistory.h"
 #include "engine/di/Id.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/Event.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Ref.h"
@@ -19,7 +19,7 @@ namespace landrix {
 // camera; a single instance of the root container, kept up to date by BaseApp.PlayModule.
 class ModuleHistory : public IModuleHistory {
 public:
-    using Interfaces = TypeList<IModuleHistory>;
+    LANDRIX_INTERFACES(IModuleHistory);
 
     static constexpr std::size_t MaxLoadTimes = 4;
 

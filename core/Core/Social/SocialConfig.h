@@ -9,7 +9,7 @@ namespace landrix {
 // The consent flow's delay and the legal pages the consent panel and the settings popup open.
 class SocialConfig : public ConfigSection {
 public:
-    using Base = ConfigSection;
+    LANDRIX_BASE(ConfigSection);
 
     std::string Name() const override { return "Social"; }
 

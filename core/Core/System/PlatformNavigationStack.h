@@ -7,7 +7,7 @@
 
 #include "core/Core/System/IPlatformNavigationStack.h"
 #include "engine/di/IDisposable.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/Subscription.h"
 
 namespace landrix {
@@ -17,7 +17,7 @@ namespace landrix {
 // go in any order, also from inside a callback. Needs a running main loop; reads Input::Main().
 class PlatformNavigationStack : public IPlatformNavigationStack, public IDisposable {
 public:
-    using Interfaces = TypeList<IPlatformNavigationStack, IDisposable>;
+    LANDRIX_INTERFACES(IPlatformNavigationStack, IDisposable);
 
     PlatformNavigationStack();
     PlatformNavigationStack(const PlatformNavigationStack&) = delete;

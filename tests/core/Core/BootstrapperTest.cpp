@@ -46,6 +46,7 @@ public:
 template <int N>
 class TracedService : public Service {
 public:
+    LANDRIX_BASE(Service);
     std::string LogTag() const override { return "Service" + std::to_string(N); }
 
 protected:
@@ -59,6 +60,7 @@ protected:
 template <>
 class TracedService<1> : public Service {
 public:
+    LANDRIX_BASE(Service);
     std::string LogTag() const override { return "Service1"; }
     void DeclareRequirements(std::vector<RequireServiceAttribute>& out) const override {
         out.push_back(RequireServiceAttribute::Of<TracedService<2>>());

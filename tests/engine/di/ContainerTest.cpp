@@ -30,7 +30,7 @@ public:
 // Two interfaces before the base, so every contract sits at a different address in the object.
 class Wallet : public IWallet, public IShop, public Service {
 public:
-    using Interfaces = TypeList<IWallet, IShop>;
+    LANDRIX_INTERFACES(IWallet, IShop);
     Wallet() { ++Made; }
     int Coins() const override { return 7; }
     std::string Name() const override { return "wallet"; }

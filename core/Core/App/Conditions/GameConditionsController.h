@@ -9,7 +9,7 @@
 #include "core/Core/App/Conditions/ICondition.h"
 #include "core/Core/App/Conditions/IConditionData.h"
 #include "engine/di/IDisposable.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subscription.h"
 
@@ -21,7 +21,7 @@ namespace landrix {
 // fresh one. The factories must outlive the controller (they are bound in the same container).
 class GameConditionsController : public IDisposable {
 public:
-    using Interfaces = TypeList<IDisposable>;
+    LANDRIX_INTERFACES(IDisposable);
 
     static constexpr float ConditionDisposeDelay = 1.0f;
 

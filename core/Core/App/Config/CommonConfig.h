@@ -19,7 +19,7 @@ namespace landrix {
 // revive timings. Members are listed in the order they are written.
 class CommonConfig : public ConfigSection {
 public:
-    using Base = ConfigSection;
+    LANDRIX_BASE(ConfigSection);
 
     // The name of the default on/off item.
     static constexpr std::string_view NoAdsName = "NoAds";

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/di/ClassDeclaration.h"
+
 namespace landrix {
 
 // The base of every configuration record: one single instance per class in the root container,

@@ -14,6 +14,7 @@ namespace landrix {
 // device cache. Sections belong to the container and outlive the service.
 class ConfigService : public Service {
 public:
+    LANDRIX_BASE(Service);
     // Every bound section, in binding order.
     void Construct(std::vector<ConfigSection*> configs) { _configs = std::move(configs); }
 

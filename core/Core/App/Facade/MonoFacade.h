@@ -5,7 +5,7 @@
 
 #include "core/Core/App/Facade/IMonoFacade.h"
 #include "engine/app/Application.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -18,7 +18,7 @@ namespace landrix {
 // the component.
 class MonoFacade : public Component, public IMonoFacade {
 public:
-    using Interfaces = TypeList<IMonoFacade>;
+    LANDRIX_INTERFACES(IMonoFacade);
 
     explicit MonoFacade(Application& application);
 

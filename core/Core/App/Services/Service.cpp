@@ -94,7 +94,7 @@ void Service::LogException(const std::exception& error) const { Log::Exception(e
 
 void Service::LogException(const std::exception_ptr& error) const { Log::Exception(error, this); }
 
-#ifdef ENABLE_CORE_LOGGING
+// The bodies exist in every build; the CORE_LOG macros decide at each call whether they are reached.
 void Service::Log(std::string_view message) const { landrix::Log::Info(Format("LOG", message), this); }
 void Service::Log(bool condition, std::string_view message) const {
     if (condition) Log(message);
@@ -106,12 +106,5 @@ void Service::LogWarning(bool condition, std::string_view message) const {
 void Service::VerboseLog(std::string_view message) const {
     if (EnableVerboseLogging()) landrix::Log::Info(fmt::format("[VERBOSE][{0}]: {1}", LogTag(), message), this);
 }
-#else
-void Service::Log(std::string_view) const {}
-void Service::Log(bool, std::string_view) const {}
-void Service::LogWarning(std::string_view) const {}
-void Service::LogWarning(bool, std::string_view) const {}
-void Service::VerboseLog(std::string_view) const {}
-#endif
 
 }  // namespace landrix

@@ -5,6 +5,10 @@
 //
 // Requirements are declared by overriding DeclareRequirements; an override calls its base class's
 // version first, so requirements are inherited by subclasses.
+//
+// Informational, warning and verbose lines are written through CORE_LOG, CORE_LOG_WARNING and
+// CORE_VERBOSE_LOG from a service's member functions. Without ENABLE_CORE_LOGGING (the default)
+// they compile to nothing: the arguments are still checked by the compiler but never evaluated.
 
 #include <exception>
 #include <string>
@@ -16,9 +20,22 @@
 #include "core/Core/App/Services/ServiceState.h"
 #include "engine/app/Log.h"
 #include "engine/async/CompletionSource.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/reactive/CompositeDisposable.h"
 
 namespace landrix {
+
+class Service;
+
+namespace detail {
+struct ServiceLogAccess {
+    template <class... Args>
+    static void Log(const Service& service, const Args&... args);
+    template <class... Args>
+    static void LogWarning(const Service& service, const Args&... args);
+    static void VerboseLog(const Service& service, std::string_view message);
+};
+}  // namespace detail
 
 class Service : public ILogContext {
 public:
@@ -64,13 +81,17 @@ protected:
     void LogError(std::string_view message) const;
     void LogException(const std::exception& error) const;
     void LogException(const std::exception_ptr& error) const;
+
+private:
+    friend struct detail::ServiceLogAccess;
+
+    // Reached only through the CORE_LOG macros, so that a build without the symbol pays nothing.
     void Log(std::string_view message) const;
     void Log(bool condition, std::string_view message) const;
     void LogWarning(std::string_view message) const;
     void LogWarning(bool condition, std::string_view message) const;
     void VerboseLog(std::string_view message) const;
 
-private:
     std::string Format(std::string_view level, std::string_view message) const;
 
     ServiceState _state = ServiceState::Disabled;
@@ -82,4 +103,36 @@ private:
     bool _hasMainThread = false;
 };
 
+namespace detail {
+template <class... Args>
+void ServiceLogAccess::Log(const Service& service, const Args&... args) {
+    service.Log(args...);
+}
+template <class... Args>
+void ServiceLogAccess::LogWarning(const Service& service, const Args&... args) {
+    service.LogWarning(args...);
+}
+inline void ServiceLogAccess::VerboseLog(const Service& service, std::string_view message) {
+    service.VerboseLog(message);
+}
+}  // namespace detail
+
 }  // namespace landrix
+
+#ifdef ENABLE_CORE_LOGGING
+#define LANDRIX_SERVICE_LOG_CALL(call) call
+#else
+#define LANDRIX_SERVICE_LOG_CALL(call) \
+    do {                               \
+        if constexpr (false) call;     \
+    } while (false)
+#endif
+
+// CORE_LOG(message) or CORE_LOG(condition, message): "[frame][LOG][tag]: message".
+#define CORE_LOG(...) LANDRIX_SERVICE_LOG_CALL(::landrix::detail::ServiceLogAccess::Log(*this, __VA_ARGS__))
+// CORE_LOG_WARNING(message) or CORE_LOG_WARNING(condition, message).
+#define CORE_LOG_WARNING(...) \
+    LANDRIX_SERVICE_LOG_CALL(::landrix::detail::ServiceLogAccess::LogWarning(*this, __VA_ARGS__))
+// CORE_VERBOSE_LOG(message): only when the service enables verbose logging.
+#define CORE_VERBOSE_LOG(message) \
+    LANDRIX_SERVICE_LOG_CALL(::landrix::detail::ServiceLogAccess::VerboseLog(*this, message))

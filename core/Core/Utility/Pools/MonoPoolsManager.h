@@ -9,7 +9,7 @@
 #include "core/Core/Utility/Pools/MonoPool.h"
 #include "core/Core/Utility/Pools/MonoPoolSettings.h"
 #include "engine/di/IDisposable.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/meta/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -25,7 +25,7 @@ class Container;
 // outlive it. One per module container, which disposes it at the module's end.
 class MonoPoolsManager : public IDisposable {
 public:
-    using Interfaces = TypeList<IDisposable>;
+    LANDRIX_INTERFACES(IDisposable);
 
     static constexpr MonoPoolSettings DefaultMemoryPoolSettings{4, 32, PoolExpandMethod::Double};
 

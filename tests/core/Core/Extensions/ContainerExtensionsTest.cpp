@@ -17,17 +17,20 @@ struct ISecond {
 
 class DriverService : public Service, public IFirst {
 public:
-    using Interfaces = TypeList<IFirst>;
+    LANDRIX_BASE(Service, IFirst);
 };
+// Declares only the interface it adds; its parent's come with the declared base.
 class ConcreteDriver : public DriverService, public ISecond {
 public:
-    using Base = DriverService;
-    using Interfaces = TypeList<IFirst, ISecond>;
+    LANDRIX_BASE(DriverService, ISecond);
 };
-class PlainService : public Service {};
+class PlainService : public Service {
+public:
+    LANDRIX_BASE(Service);
+};
 
 struct Widget : IFirst {
-    using Interfaces = TypeList<IFirst>;
+    LANDRIX_INTERFACES(IFirst);
     int constructed = 0;
     void Construct(PlainService& service) {
         ++constructed;

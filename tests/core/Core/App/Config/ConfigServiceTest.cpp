@@ -23,6 +23,7 @@ using Journal = std::vector<std::string>;
 // A section that records when it is told it is loaded or updated.
 class LoggedSection : public ConfigSection {
 public:
+    LANDRIX_BASE(ConfigSection);
     explicit LoggedSection(Journal* journal = nullptr, std::string name = "Logged")
         : _journal(journal), _name(std::move(name)) {}
     std::string Name() const override { return _name; }
@@ -43,12 +44,12 @@ private:
 Journal* g_boundJournal = nullptr;
 class FirstBound : public LoggedSection {
 public:
-    using Base = LoggedSection;
+    LANDRIX_BASE(LoggedSection);
     FirstBound() : LoggedSection(g_boundJournal, "FirstBound") {}
 };
 class SecondBound : public LoggedSection {
 public:
-    using Base = LoggedSection;
+    LANDRIX_BASE(LoggedSection);
     SecondBound() : LoggedSection(g_boundJournal, "SecondBound") {}
 };
 

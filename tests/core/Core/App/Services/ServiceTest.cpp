@@ -31,7 +31,6 @@ public:
     std::vector<ServiceState> seen;
     void Record() { seen.push_back(State()); }
     using Service::AddDisposer;
-    using Service::Log;
     using Service::LogError;
 
 protected:
@@ -143,11 +142,6 @@ TEST_F(ServiceTest, LogLinesTakeTheOtherThreadFormBeforeCollectionAndOffTheMainT
     EXPECT_EQ(log.Entries()[0].Message, "[ERROR][Tagged]: early");
     EXPECT_EQ(log.Entries()[1].Message, "[3][ERROR][Tagged]: main");
     EXPECT_EQ(log.Entries()[2].Message, "[ERROR][Tagged]: worker");
-#ifdef ENABLE_CORE_LOGGING
-    service.Log("hello");
-    service.Log(false, "hidden");
-    EXPECT_EQ(log.Entries().back().Message, "[3][LOG][Tagged]: hello");
-#endif
 }
 
 TEST_F(ServiceTest, TerminateReturnsToDisabledAndLoadAwaiterAfterTheEndCompletesAtOnce) {

@@ -48,7 +48,7 @@ protected:
 
 class TwoItemsProvider : public IMonoPoolSettingsProvider {
 public:
-    using Interfaces = TypeList<IMonoPoolSettingsProvider>;
+    LANDRIX_INTERFACES(IMonoPoolSettingsProvider);
     MonoPoolSettings GetSettingsOrDefault(const Prefab&, const MonoPoolSettings& defaults) override {
         auto settings = defaults;
         settings.InitialSize = 2;
