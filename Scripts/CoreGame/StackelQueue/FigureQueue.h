@@ -13,6 +13,7 @@
 #include "Scripts/CoreGame/StackelQueue/ReactiveQueue.h"
 #include "core/Utilities/Random/IRandom.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/math/Vec2.h"
 
 namespace landrix {
@@ -22,6 +23,8 @@ namespace landrix {
 // placed. Every draw comes from the random source given here, so one seed gives one sequence.
 class FigureQueue final : public IFigureQueueProvider {
 public:
+    LANDRIX_INTERFACES(IFigureQueueProvider);
+
     // Everything given must outlive the queue. The cancellation token is the level's: it stops the
     // tray's appear tween quietly. Destroying the queue stops it too.
     FigureQueue(const QueueConfig& queueConfig, const FiguresConfig& figuresConfig,

@@ -2,6 +2,7 @@
 
 #include "Scripts/CoreGame/StackelQueue/IFigureQueueProvider.h"
 #include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/reactive/CompositeDisposable.h"
@@ -13,6 +14,8 @@ class TurnsLeftCountProvider final : public ITurnsLeftCountProvider,
                                      public IInitializable,
                                      public IDisposable {
 public:
+    LANDRIX_INTERFACES(ITurnsLeftCountProvider, IInitializable, IDisposable);
+
     // The queue must outlive the provider's subscription.
     explicit TurnsLeftCountProvider(const IFigureQueueProvider& figureQueue) : _figureQueue(figureQueue) {}
 

@@ -12,6 +12,7 @@
 #include "Scripts/CoreGame/StackelQueue/TurnsLeftCountProvider.h"
 #include "core/Utilities/Random/Random.h"
 #include "engine/app/Log.h"
+#include "engine/di/Container.h"
 #include "support/ManualLoop.h"
 #include "support/ScriptedRandom.h"
 
@@ -364,6 +365,26 @@ TEST(TurnsLeftCountProviderTest, FollowsTheFiguresLeftFromInitializeUntilDispose
     turns.Dispose();
     fixture.queue->RemoveFigure(*fixture.queue->ActiveQueueFigures()[0]).Forget();
     EXPECT_EQ(turns.TurnsLeft().Value(), 2);
+}
+
+TEST(TurnsLeftCountProviderTest, BoundUnderTheirInterfacesTheContainerStartsAndStopsTheCount) {
+    QueueFixture fixture;
+    fixture.Setup({Singles(3)});
+    {
+        Container container;
+        container.BindInterfacesTo<FigureQueue>().FromInstance(*fixture.queue);
+        container.BindInterfacesTo<TurnsLeftCountProvider>()
+            .FromFactory([](Container& c) {
+                return std::make_unique<TurnsLeftCountProvider>(c.Resolve<IFigureQueueProvider>());
+            })
+            .AsSingle();
+        container.ResolveRoots();
+        EXPECT_EQ(&container.Resolve<IFigureQueueProvider>(), fixture.queue.get());
+        const auto& turns = container.Resolve<ITurnsLeftCountProvider>();
+        EXPECT_EQ(turns.TurnsLeft().Value(), 3) << "initialized by the container";
+        fixture.queue->RemoveFigure(*fixture.queue->ActiveQueueFigures()[0]).Forget();
+        EXPECT_EQ(turns.TurnsLeft().Value(), 2);
+    }
 }
 
 }  // namespace
