@@ -1,5 +1,6 @@
 #include "app/BootstrapScene.h"
 
+#include "core/Core/App/Localization/LocaleSelector.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Bootstrapper.h"
 #include "core/Core/Installers/CoreInstaller.h"
@@ -40,6 +41,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         auto& label = GameObject::Create("DevVersionLabel");
         label.SetActive(false);
         GameObject::Create("DevVersionText", &label.GetTransform()).AddComponent<Text>();
+        GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
         GameObject::Create("App").AddComponent<StartupReportApp>();
         auto& boot = GameObject::Create("Bootstrapper");
         boot.SetActive(false);

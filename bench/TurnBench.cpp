@@ -23,6 +23,7 @@
 #include "Scripts/CoreGame/Figures/Figure.h"
 #include "Scripts/CoreGame/Relief/ReliefsConfig.h"
 #include "Scripts/CoreGame/StackelGrid/FieldProcessor.h"
+#include "support/KeyLocalizer.h"
 
 namespace landrix {
 namespace {
@@ -35,12 +36,6 @@ struct CountingWallet final : IWallet {
 struct CountingAnalytics final : IAnalyticsService {
     void LogEvent(const AnalyticsEvent&) override { ++count; }
     int count = 0;
-};
-
-struct KeyLocalizer final : ILocalizer {
-    std::string Translate(std::string_view key, const std::vector<std::string>&) const override {
-        return std::string(key);
-    }
 };
 
 BuildingsConfig Buildings() {
@@ -87,7 +82,7 @@ struct World {
     std::deque<FigureTemplate> templates;
     CountingWallet wallet;
     CountingAnalytics analytics;
-    KeyLocalizer localizer;
+    testing::KeyLocalizer localizer;
     CoreModuleArguments arguments{0, false};
     FeaturesConfig features{true};
     LinesComboConfig linesComboConfig;

@@ -5,6 +5,7 @@
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/App/Facade/MonoFacade.h"
+#include "core/Core/App/Localization/TableLocalizer.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Modules/ModuleHistory.h"
@@ -72,6 +73,7 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
 
 void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<ConfigService>(container);
+    CoreExtensions::BindService<TableLocalizer>(container);
 }
 
 }  // namespace landrix

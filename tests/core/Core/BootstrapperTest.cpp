@@ -13,6 +13,7 @@
 #include "core/Core/Installers/CoreInstaller.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/StringTables.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -97,6 +98,7 @@ protected:
     testing::TempDir dir;
     Application app{{.DataDirectory = dir.Path(), .Version = "3.1.4"}};
     AssetCatalog catalog;
+    StringTables strings{catalog};
     SceneManager scenes;
     std::vector<std::string> trace;
     RecordingApp* recordingApp = nullptr;
@@ -175,7 +177,7 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(trace.back(), "StartGame");
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "Config"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "Config", "TableLocalizer"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -204,7 +206,7 @@ TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStart
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "Config"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "Config", "TableLocalizer"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);
