@@ -4,6 +4,7 @@
 #include "core/Core/BaseApp.h"
 #include "core/Core/Bootstrapper.h"
 #include "core/Core/Installers/CoreInstaller.h"
+#include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "engine/app/Log.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
@@ -38,6 +39,9 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         auto& systemCanvas = GameObject::Create("SystemCanvas");
         core._uiSystemCanvas = &systemCanvas.AddComponent<Canvas>();
         core._uiSystemGraphicRaycaster = &systemCanvas.AddComponent<GraphicRaycaster>();
+        auto& safeArea = GameObject::Create("SafeArea", &systemCanvas.GetTransform());
+        safeArea.AddComponent<RectTransform>();
+        core._safeArea = &safeArea.AddComponent<ScreenSafeArea>();
         auto& label = GameObject::Create("DevVersionLabel");
         label.SetActive(false);
         GameObject::Create("DevVersionText", &label.GetTransform()).AddComponent<Text>();

@@ -11,6 +11,7 @@
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/System/PlatformNavigationStack.h"
+#include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
 #include "engine/app/Application.h"
@@ -69,6 +70,10 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
     // A component: made now, on its own object in the bootstrap scene, which owns it.
     auto& facade = GameObject::Create("MonoFacade").AddComponent<MonoFacade>(Application::Main());
     container.BindInterfacesAndSelfTo<MonoFacade>().FromInstance(facade).AsSingle();
+    if (_safeArea) {
+        container.QueueForInject(*_safeArea);
+        container.BindInterfacesTo<ScreenSafeArea>().FromInstance(*_safeArea);
+    }
 }
 
 void CoreInstaller::BindServices(Container& container) {

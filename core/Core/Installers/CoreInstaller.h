@@ -8,6 +8,7 @@ class Camera;
 class Canvas;
 class GraphicRaycaster;
 class RectTransform;
+class ScreenSafeArea;
 
 // The framework's installer of the bootstrap scene: the application object, the shared scene
 // objects under their container ids, and every service, in a fixed order.
@@ -20,6 +21,7 @@ public:
     RectTransform* _systemOverlay = nullptr;
     Canvas* _uiSystemCanvas = nullptr;
     GraphicRaycaster* _uiSystemGraphicRaycaster = nullptr;
+    ScreenSafeArea* _safeArea = nullptr;
 
     void InstallBindings(Container& container) override;
 
