@@ -11,6 +11,7 @@
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/System/PlatformNavigationStack.h"
+#include "core/Core/UI/Helpers/ScreenBlur.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
@@ -79,6 +80,7 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
 void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<ConfigService>(container);
     CoreExtensions::BindService<TableLocalizer>(container);
+    CoreExtensions::BindService<ScreenBlur>(container);
 }
 
 }  // namespace landrix
