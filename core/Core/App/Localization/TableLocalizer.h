@@ -9,7 +9,7 @@
 #include "core/Core/App/Services/Service.h"
 #include "engine/assets/LocalizedString.h"
 #include "engine/async/CancellationToken.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 
 namespace landrix {
 
@@ -21,7 +21,7 @@ namespace landrix {
 // first).
 class TableLocalizer : public Service, public ILocalizer {
 public:
-    using Interfaces = TypeList<ILocalizer>;
+    LANDRIX_BASE(Service, ILocalizer);
 
     TableLocalizer() = default;
     ~TableLocalizer() override;

@@ -19,6 +19,8 @@ class IModuleHistory;
 // One texture is handed out at a time; it belongs to the snapshot effect.
 class ScreenBlur : public Service {
 public:
+    LANDRIX_BASE(Service);
+
     landrix::BlurMode BlurMode = landrix::BlurMode::FastBlur;
     int BlurFactor = 1;
     int BlurIterations = 2;

@@ -2,7 +2,7 @@
 
 #include "core/Core/Monetization/Advertisement/IAdsMediator.h"
 #include "engine/di/IInitializable.h"
-#include "engine/di/TypeList.h"
+#include "engine/di/ClassDeclaration.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
@@ -19,7 +19,7 @@ class RectTransform;
 // the first frame that sees a new orientation, safe area or resolution.
 class ScreenSafeArea : public Component, public IInitializable {
 public:
-    using Interfaces = TypeList<IInitializable>;
+    LANDRIX_INTERFACES(IInitializable);
 
     // Scene content: the rectangle to fit; its own when not set.
     RectTransform* _transform = nullptr;
