@@ -39,12 +39,29 @@ float Camera::Aspect() const {
     return PixelHeight() == 0 ? 1.0f : static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
+void Camera::SetViewportRect(Rect rect) {
+    const float left = Mathf::Clamp01(rect.x);
+    const float bottom = Mathf::Clamp01(rect.y);
+    const float right = Mathf::Clamp(rect.xMax(), left, 1.0f);
+    const float top = Mathf::Clamp(rect.yMax(), bottom, 1.0f);
+    _viewportRect = Rect::MinMaxRect(left, bottom, right, top);
+}
+
+Rect Camera::ScreenViewport() const {
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    const float left = std::round(_viewportRect.x * width);
+    const float bottom = std::round(_viewportRect.y * height);
+    return Rect::MinMaxRect(left, bottom, std::round(_viewportRect.xMax() * width),
+                            std::round(_viewportRect.yMax() * height));
+}
+
 int Camera::PixelWidth() const {
-    return Screen::Width();
+    return static_cast<int>(ScreenViewport().width);
 }
 
 int Camera::PixelHeight() const {
-    return Screen::Height();
+    return static_cast<int>(ScreenViewport().height);
 }
 
 std::vector<Camera*> Camera::CameraStack() const {
@@ -90,13 +107,15 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 position) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 position) const {
-    return {position.x / static_cast<float>(PixelWidth()), position.y / static_cast<float>(PixelHeight()),
-            position.z};
+    const Rect viewport = ScreenViewport();
+    const float x = viewport.width == 0.0f ? 0.0f : (position.x - viewport.x) / viewport.width;
+    const float y = viewport.height == 0.0f ? 0.0f : (position.y - viewport.y) / viewport.height;
+    return {x, y, position.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 position) const {
-    return {position.x * static_cast<float>(PixelWidth()), position.y * static_cast<float>(PixelHeight()),
-            position.z};
+    const Rect viewport = ScreenViewport();
+    return {viewport.x + position.x * viewport.width, viewport.y + position.y * viewport.height, position.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 position) const {

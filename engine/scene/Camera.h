@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
@@ -19,7 +21,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // conversions between world, viewport and screen that follow from its transform and projection.
 // It looks along its transform's forward; scale of its transform is ignored.
 // - Screen points are pixels from the bottom-left corner of the screen (`Screen` size); viewport
-//   points run 0..1 across it. The z of a screen or viewport point is the distance in world units
+//   points run 0..1 across the camera's viewport rectangle (the whole screen unless set). The z of a screen or viewport point is the distance in world units
 //   in front of the camera, along its forward.
 // - A perspective camera's field of view is vertical, in degrees.
 class Camera final : public Component {
@@ -42,12 +44,22 @@ public:
     void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
     float FarClipPlane() const { return _farClipPlane; }
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
-    // Width over height: the screen's, unless set; ResetAspect follows the screen again.
+    // Width over height: the viewport's, unless set; ResetAspect follows the viewport again.
     float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
     void ResetAspect() { _aspect.reset(); }
+    // The part of the screen it draws in, 0..1 of the screen from its bottom-left corner (cut to
+    // the screen).
+    Rect ViewportRect() const { return _viewportRect; }
+    void SetViewportRect(Rect rect);
+    // The viewport rectangle in screen pixels (rounded to whole pixels), from the bottom-left.
+    Rect ScreenViewport() const;
     int PixelWidth() const;
     int PixelHeight() const;
+    // What the viewport is cleared to before the camera draws, with SolidColor or Skybox clear
+    // flags (there is no sky: Skybox clears to the colour too).
+    ::landrix::Color BackgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(::landrix::Color color) { _backgroundColor = color; }
 
     CameraRenderType RenderType() const { return _renderType; }
     void SetRenderType(CameraRenderType type) { _renderType = type; }
@@ -96,6 +108,8 @@ private:
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;
     std::optional<float> _aspect;
+    Rect _viewportRect{0.0f, 0.0f, 1.0f, 1.0f};
+    ::landrix::Color _backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     CameraRenderType _renderType = CameraRenderType::Base;
     std::vector<Ref<Camera>> _stack;
     int _cullingMask = LayerMask::Everything;

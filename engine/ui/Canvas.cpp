@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
 namespace landrix {
@@ -23,6 +24,10 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(EnabledCanvases(), this);
+}
+
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+    return EnabledCanvases();
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -60,6 +65,10 @@ void Canvas::FitToScreen() {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     const RenderMode mode = EffectiveRenderMode();
     if (!rect || mode == RenderMode::WorldSpace) return;
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
+        _scaleFactor = scaler->ScaleFactorFor(Vec2(static_cast<float>(Screen::Width()),
+                                                   static_cast<float>(Screen::Height())));
+    }
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     const float scale = _scaleFactor > 0.0f ? _scaleFactor : 1.0f;

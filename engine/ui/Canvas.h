@@ -16,8 +16,9 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // The root of a piece of UI, on an object with a RectTransform. A root canvas in a screen mode
-// places and sizes its own rectangle to the screen when it is enabled, every LateUpdate, and on
-// ForceUpdateCanvases. A canvas inside another draws into its root's.
+// places and sizes its own rectangle to the screen when it is enabled, every LateUpdate, on
+// ForceUpdateCanvases and before each frame is drawn; a CanvasScaler on it sets its scale factor
+// each time first. A canvas inside another draws into its root's.
 class Canvas final : public Component {
 public:
     RenderMode GetRenderMode() const { return _renderMode; }
@@ -39,8 +40,12 @@ public:
     // The outermost enabled canvas above it (itself included).
     Canvas& RootCanvas();
 
+    // The enabled canvases on active objects, in enable order.
+    static const std::vector<Canvas*>& AllCanvases();
     // Fits every enabled root screen canvas to the screen now.
     static void ForceUpdateCanvases();
+    // Fits this canvas (when it is a root screen canvas) to the screen now.
+    void FitToScreen();
     // The canvas an element draws in: the nearest enabled one on it or above it, or null.
     static Canvas* Of(const Component& element);
 
@@ -50,8 +55,6 @@ protected:
     void LateUpdate() override { FitToScreen(); }
 
 private:
-    void FitToScreen();
-
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
     float _planeDistance = 100.0f;

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace landrix {
@@ -19,7 +20,7 @@ bool Graphic::Raycast(Vec2 screenPoint, const Camera* eventCamera) const {
     const RectTransform* rect = GetRectTransform();
     if (!IsActiveAndEnabled() || !_raycastTarget || !rect) return false;
     return RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera) &&
-           CanvasGroup::AllowsRaycasts(*this);
+           RectMask::AllowsPoint(*this, screenPoint, eventCamera) && CanvasGroup::AllowsRaycasts(*this);
 }
 
 }  // namespace landrix

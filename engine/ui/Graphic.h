@@ -24,8 +24,8 @@ public:
     Canvas* GetCanvas() const;
 
     // A pointer at the screen point hits it: it is active and enabled, a raycast target, inside
-    // its rectangle (seen through `eventCamera`, null for an overlay), and every canvas group on
-    // and above it blocks raycasts.
+    // its rectangle and every RectMask above it (seen through `eventCamera`, null for an overlay),
+    // and every canvas group on and above it blocks raycasts.
     virtual bool Raycast(Vec2 screenPoint, const Camera* eventCamera) const;
 
 protected:

@@ -11,14 +11,13 @@
 
 namespace landrix {
 
-// A graphic that shows a text, with rich-text tags (RichText) unless they are switched off.
-// Nothing is drawn yet; for layout and for finding links under a pointer the text is laid out
-// as a fixed-width font: every character `CharacterWidth` of its size wide, every line one font
-// size high, words wrapped at spaces within the rectangle's width, the block aligned in it.
+// A graphic that shows a UTF-8 text, with rich-text tags (RichText) unless they are switched off.
+// It lays itself out with the current glyph source (IGlyphSource; a fixed-width font headless):
+// each character its advance wide plus kerning, each line as high as its tallest run, words
+// wrapped at spaces within the rectangle's width, the block aligned in it. The renderer draws
+// this layout, so links found under a pointer are the ones drawn there.
 class Text final : public Graphic, public ILayoutElement {
 public:
-    static constexpr float CharacterWidth = 0.5f;
-
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     bool SupportRichText() const { return _supportRichText; }
@@ -42,16 +41,26 @@ public:
     // The lines wrapped to the current width.
     float PreferredHeight() const override;
 
-    // A laid-out character: its byte in the plain text and its box in the rectangle's space.
+    // A laid-out character: its byte in the plain text, its run, its box in the rectangle's space
+    // (its advance wide, its line high), its baseline's y there, and how it is drawn.
     struct Glyph {
         std::size_t Byte;
         int Run;
         Rect Box;
+        float Baseline;
+        char32_t Codepoint;
+        float Size;
+        bool Bold;
     };
     std::vector<Glyph> Layout() const;
 
 private:
-    std::vector<std::vector<Glyph>> Lines(float wrapWidth) const;
+    struct Line {
+        std::vector<Glyph> Glyphs;
+        float Height = 0.0f;
+        float Ascent = 0.0f;
+    };
+    std::vector<Line> Lines(float wrapWidth) const;
     void Parse();
 
     std::string _text;
