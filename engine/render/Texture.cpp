@@ -43,6 +43,18 @@ void Texture::SetPixels(std::vector<Color32> pixels) {
     ++_version;
 }
 
+void Texture::SetPixelBlock(int x, int y, int width, int height, std::span<const Color32> pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    for (int row = std::max(0, -y); row < height && y + row < _height; ++row) {
+        for (int column = std::max(0, -x); column < width && x + column < _width; ++column) {
+            _pixels[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x + column)] =
+                pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)];
+        }
+    }
+    ++_version;
+}
+
 void Texture::Fill(Color32 color) {
     std::fill(_pixels.begin(), _pixels.end(), color);
     ++_version;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     // Replaces every pixel; `pixels` must hold Width * Height of them (anything else is ignored
     // with an error in the log).
     void SetPixels(std::vector<Color32> pixels);
+    // Writes a block of width * height pixels (row by row) with its top-left corner at x, y; the
+    // part outside the texture is dropped.
+    void SetPixelBlock(int x, int y, int width, int height, std::span<const Color32> pixels);
     void Fill(Color32 color);
     // A new size, every pixel transparent black again.
     void Resize(int width, int height);

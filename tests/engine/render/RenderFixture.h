@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Screen.h"
+#include "support/ManualLoop.h"
+#include "support/RenderScenes.h"
+
+namespace landrix::testing {
+
+// A scene on a 540 x 960 screen and a builder to draw it.
+class RenderFixture : public ::testing::Test {
+protected:
+    struct ScreenReset {
+        ScreenReset() { Screen::SetResolution(540, 960); }
+        ~ScreenReset() { Screen::Reset(); }
+    } screenReset;
+    ManualLoop loop;
+    SceneManager scenes;
+    Scene scene = scenes.CreateScene("Main");
+    DrawListBuilder builder;
+    DrawList list;
+
+    const DrawList& Build() {
+        builder.Build(list);
+        return list;
+    }
+
+    // What the frame draws, in order, by colour: "clear #rrggbb" for clears and "#rrggbb" for
+    // triangles, repeats of the same colour in a row said once.
+    std::vector<std::string> Sequence() const;
+    // The window-pixel box around every vertex of the colour.
+    PixelRect BoxOf(Color32 color) const;
+    // The number of triangles whose first corner has the colour.
+    int TrianglesOf(Color32 color) const;
+    // The clip of the first command drawing a triangle of the colour.
+    PixelRect ClipOf(Color32 color) const;
+};
+
+std::string Hex(Color32 color);
+
+}  // namespace landrix::testing
