@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@
 #include "engine/ui/Screen.h"
 #include "support/ManualLoop.h"
 #include "support/RenderScenes.h"
+
+namespace landrix {
+inline void PrintTo(const PixelRect& rect, std::ostream* out) {
+    *out << "{" << rect.X << ", " << rect.Y << ", " << rect.Width << ", " << rect.Height << "}";
+}
+}  // namespace landrix
 
 namespace landrix::testing {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "support/ManualLoop.h"
+#include "support/RenderScenes.h"
 
 namespace landrix::testing {
 
@@ -48,13 +49,7 @@ protected:
 
     // An element hanging from the bottom-left corner of its parent, covering `area` of it.
     static RectTransform& MakeRect(const std::string& name, Transform& parent, Rect area) {
-        RectTransform& rect = GameObject::Create(name, &parent).AddComponent<RectTransform>();
-        rect.SetAnchorMin(Vec2(0, 0));
-        rect.SetAnchorMax(Vec2(0, 0));
-        rect.SetPivot(Vec2(0, 0));
-        rect.SetSizeDelta(area.size());
-        rect.SetAnchoredPosition(area.position());
-        return rect;
+        return RenderScenes::MakeRect(name, parent, area);
     }
 
     // An element with an image (so that pointers hit it) and a component of type T.
