@@ -143,5 +143,18 @@ TEST_F(CameraTest, TheOverlayStackKeepsOrderAndDropsDestroyedCameras) {
     EXPECT_EQ(base.CameraStack(), (std::vector<Camera*>{&system}));
 }
 
+TEST_F(CameraTest, AViewportRectangleIsTheScreenPartTheCameraProjectsIntoAndSetsItsAspect) {
+    Camera& camera = MakeCamera("Right half", Vec3(0, 0, -10));
+    camera.SetViewportRect(Rect(0.5f, 0.25f, 0.75f, 0.5f));
+    EXPECT_EQ(camera.ViewportRect(), Rect(0.5f, 0.25f, 0.5f, 0.5f)) << "cut to the screen";
+    EXPECT_EQ(camera.ScreenViewport(), Rect(540, 480, 540, 960));
+    EXPECT_EQ(camera.PixelWidth(), 540);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 540.0f / 960.0f);
+    // The view's centre lands in the middle of the viewport, and back.
+    ExpectNear(camera.WorldToScreenPoint(Vec3::zero), Vec3(810, 960, 10), 1e-3f, "centre");
+    ExpectNear(camera.ScreenToWorldPoint(Vec3(810, 960, 10)), Vec3::zero, 1e-3f, "back");
+    ExpectNear(camera.ScreenToViewportPoint(Vec3(540, 480, 0)), Vec3(0, 0, 0), 1e-6f, "viewport corner");
+}
+
 }  // namespace
 }  // namespace landrix
