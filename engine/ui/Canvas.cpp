@@ -65,18 +65,18 @@ void Canvas::FitToScreen() {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
     const RenderMode mode = EffectiveRenderMode();
     if (!rect || mode == RenderMode::WorldSpace) return;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) {
-        _scaleFactor = scaler->ScaleFactorFor(Vec2(static_cast<float>(Screen::Width()),
-                                                   static_cast<float>(Screen::Height())));
-    }
-    const float width = static_cast<float>(Screen::Width());
-    const float height = static_cast<float>(Screen::Height());
+    // A camera canvas fills its camera's viewport, an overlay the screen.
+    const bool overlay = mode == RenderMode::ScreenSpaceOverlay;
+    const float width = static_cast<float>(overlay ? Screen::Width() : _worldCamera->PixelWidth());
+    const float height = static_cast<float>(overlay ? Screen::Height() : _worldCamera->PixelHeight());
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled())
+        _scaleFactor = scaler->ScaleFactorFor(Vec2(width, height));
     const float scale = _scaleFactor > 0.0f ? _scaleFactor : 1.0f;
     rect->SetAnchorMin(Vec2(0, 0));
     rect->SetAnchorMax(Vec2(0, 0));
     rect->SetPivot(Vec2(0.5f, 0.5f));
     rect->SetSizeDelta(Vec2(width / scale, height / scale));
-    if (mode == RenderMode::ScreenSpaceOverlay) {
+    if (overlay) {
         rect->SetPositionAndRotation(Vec3(width / 2, height / 2, 0), Quaternion::identity);
         rect->SetLocalScale(Vec3(scale, scale, scale));
         return;

@@ -12,7 +12,7 @@ class RectTransform;
 
 // ScreenSpaceOverlay: drawn over everything, its units screen pixels (over the scale factor).
 // ScreenSpaceCamera: a plane `PlaneDistance` in front of its camera, filling the camera's view
-// (without a camera it acts as an overlay). WorldSpace: placed by its own transform.
+// and sized in the camera's viewport pixels (without a camera it acts as an overlay). WorldSpace: placed by its own transform.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // The root of a piece of UI, on an object with a RectTransform. A root canvas in a screen mode

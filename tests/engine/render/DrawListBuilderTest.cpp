@@ -116,6 +116,20 @@ TEST_F(DrawListBuilderTest, ATriangleCrossingTheNearPlaneIsCutThereInsteadOfWrap
     EXPECT_EQ(TrianglesOf(Color32(kRed)), 0) << "wholly beyond the far plane";
 }
 
+TEST_F(DrawListBuilderTest, ACameraCanvasFillsItsCamerasViewport) {
+    Camera& camera = Scenes::MakeCamera(Vec3(0, 0, -10), Vec3::zero, false, kGray);
+    camera.SetViewportRect(Rect(0.5f, 0.5f, 0.5f, 0.5f));
+    Canvas& canvas = Scenes::MakeOverlayCanvas("CameraCanvas");
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    RectTransform& whole = Scenes::MakeRect("Whole", canvas.GetTransform(), Rect());
+    whole.SetAnchorMax(Vec2(1, 1));
+    whole.GetGameObject().AddComponent<Image>().SetColor(kWhite);
+    Build();
+    EXPECT_EQ(BoxOf(Color32(kWhite)), (PixelRect{270, 0, 270, 480}));
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.25f) << "270 pixels across of the 1080 the canvas is made for";
+}
+
 struct ProjectionCase {
     bool Orthographic;
     // The near box's front face: left, top, height in pixels; triangles drawn for it.
