@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
@@ -128,6 +129,38 @@ TEST_F(DrawListBuilderTest, ACameraCanvasFillsItsCamerasViewport) {
     Build();
     EXPECT_EQ(BoxOf(Color32(kWhite)), (PixelRect{270, 0, 270, 480}));
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.25f) << "270 pixels across of the 1080 the canvas is made for";
+}
+
+TEST_F(DrawListBuilderTest, ASpriteIsItsPixelsOverPixelsPerUnitAroundItsPivotSeenFromEitherSide) {
+    Scenes::MakeCamera(Vec3(0, 0, -10), Vec3::zero, true, kGray);  // 160 pixels a unit
+    auto sprite = Scenes::FramedSprite(kRed, kGreen);
+    auto cut = std::make_shared<Sprite>(*sprite);
+    cut->TextureRect = Rect(8, 0, 16, 8);  // the top right of the 24 x 24 texture
+    cut->Pivot = Vec2(0, 0);
+    cut->PixelsPerUnit = 8;
+    GameObject& object = GameObject::Create("Sprite");
+    SpriteRenderer& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(cut);
+    renderer.SetColor(kWhite);
+    Build();
+    // Two units wide and one high, from the pivot at the centre of the view up and right.
+    EXPECT_EQ(BoxOf(Color32(kWhite)), (PixelRect{270, 480 - 160, 320, 160}));
+    float minU = 1, maxU = 0, minV = 1, maxV = 0;
+    for (const auto& vertex : list.Vertices()) {
+        if (!(vertex.Color == Color32(kWhite))) continue;
+        minU = std::min(minU, vertex.UV.x), maxU = std::max(maxU, vertex.UV.x);
+        minV = std::min(minV, vertex.UV.y), maxV = std::max(maxV, vertex.UV.y);
+    }
+    EXPECT_FLOAT_EQ(minU, 8.0f / 24);
+    EXPECT_FLOAT_EQ(maxU, 1);
+    EXPECT_FLOAT_EQ(minV, 0);
+    EXPECT_FLOAT_EQ(maxV, 8.0f / 24);
+    EXPECT_EQ(ClipOf(Color32(kWhite)), list.Bounds());
+
+    object.GetTransform().SetRotation(Quaternion::Euler(0, 180, 0));
+    Build();
+    EXPECT_EQ(TrianglesOf(Color32(kWhite)), 2) << "from behind, mirrored";
+    EXPECT_EQ(BoxOf(Color32(kWhite)), (PixelRect{270 - 320, 480 - 160, 320, 160}));
 }
 
 struct ProjectionCase {

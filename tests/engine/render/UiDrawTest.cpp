@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/IGlyphSource.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,24 @@ TEST_F(UiDrawTest, AMaskClipsTheDrawingAndThePointersOfWhatLiesBelowIt) {
     EXPECT_TRUE(masked.Raycast(Vec2(170, 70), nullptr));
     area.Viewport->GetComponent<RectMask>()->SetEnabled(false);
     EXPECT_TRUE(last.Raycast(Vec2(100, 40), nullptr)) << "a disabled mask clips nothing";
+}
+
+TEST_F(UiDrawTest, GraphicsDrawInHierarchyOrderFadedByTheirCanvasGroups) {
+    RectTransform& panel = Scenes::MakeRect("Panel", canvas.GetTransform(), Rect(0, 0, 500, 500));
+    ImageAt(panel, Rect(0, 0, 100, 100), kRed);
+    Image& later = ImageAt(canvas.GetTransform(), Rect(0, 0, 100, 100), kGreen);
+    ImageAt(panel, Rect(0, 0, 100, 100), kWhite);
+    CanvasGroup& group = panel.GetGameObject().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.5f);
+    Build();
+    // The panel's children come before its later sibling, and fade with it.
+    const Color32 faded(Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(Sequence(), (std::vector<std::string>{"clear #000000", "#ff0000", "#ffffff", "#00ff00"}));
+    EXPECT_EQ(TrianglesOf(faded), 2);
+    group.SetAlpha(0);
+    later.GetGameObject().SetActive(false);
+    Build();
+    EXPECT_EQ(Sequence(), (std::vector<std::string>{"clear #000000"})) << "nothing invisible or inactive is drawn";
 }
 
 // Distinct local x and y positions of a mesh's vertices, sorted.
