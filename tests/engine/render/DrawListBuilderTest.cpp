@@ -163,6 +163,31 @@ TEST_F(DrawListBuilderTest, ASpriteIsItsPixelsOverPixelsPerUnitAroundItsPivotSee
     EXPECT_EQ(BoxOf(Color32(kWhite)), (PixelRect{270 - 320, 480 - 160, 320, 160}));
 }
 
+TEST_F(DrawListBuilderTest, AWorldCanvasIsDrawnByTheCamerasThatSeeItsLayerAfterTheirWorld) {
+    Camera& sees = Scenes::MakeCamera(Vec3(0, 0, -10), Vec3::zero, true, kGray);
+    sees.SetViewportRect(Rect(0, 0, 0.5f, 1));
+    Camera& blind = Scenes::MakeCamera(Vec3(0, 0, -10), Vec3::zero, true, kBlue);
+    blind.SetViewportRect(Rect(0.5f, 0, 0.5f, 1));
+    blind.SetDepth(1);
+    blind.SetCullingMask(~LayerMask::Bit(5));
+    Scenes::MakeBox(Vec3(0, 0, 5), Vec3::one, kRed);
+    Canvas& sign = Scenes::MakeOverlayCanvas("Sign");
+    sign.SetRenderMode(RenderMode::WorldSpace);
+    sign.GetGameObject().SetLayer(5);
+    auto& rect = dynamic_cast<RectTransform&>(sign.GetTransform());
+    rect.SetSizeDelta(Vec2(100, 100));
+    rect.SetPosition(Vec3::zero);
+    rect.SetLocalScale(Vec3(0.01f, 0.01f, 0.01f));  // one unit square at the origin
+    RectTransform& whole = Scenes::MakeRect("Whole", rect, Rect());
+    whole.SetAnchorMax(Vec2(1, 1));
+    whole.GetGameObject().AddComponent<Image>().SetColor(kWhite);
+    Build();
+    EXPECT_EQ(Sequence(), (std::vector<std::string>{"clear #000000", "clear #808080", Hex(kRed), Hex(kWhite),
+                                                    "clear #0000ff", Hex(kRed)}));
+    // 160 pixels a unit in a 270-pixel-wide viewport: centred at (135, 480).
+    EXPECT_EQ(BoxOf(Color32(kWhite)), (PixelRect{135 - 80, 480 - 80, 160, 160}));
+}
+
 struct ProjectionCase {
     bool Orthographic;
     // The near box's front face: left, top, height in pixels; triangles drawn for it.
