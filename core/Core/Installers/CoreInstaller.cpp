@@ -8,6 +8,7 @@
 #include "core/Core/App/Localization/TableLocalizer.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
+#include "core/Core/UI/Loaders/PanelHelper.h"
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/System/PlatformNavigationStack.h"
@@ -67,6 +68,7 @@ void CoreInstaller::BindSharedObjects(Container& container) {
 void CoreInstaller::BindFrameworkObjects(Container& container) {
     InputUtility::SetUiGraphicRaycaster(_uiSystemGraphicRaycaster);
     container.BindInterfacesTo<PlatformNavigationStack>().AsCached().NonLazy();
+    container.Bind<PanelHelper>().AsSingle();
     container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
     // A component: made now, on its own object in the bootstrap scene, which owns it.
     auto& facade = GameObject::Create("MonoFacade").AddComponent<MonoFacade>(Application::Main());

@@ -11,7 +11,7 @@ Panel::Panel() : _animationController(std::make_shared<PanelAnimationController>
 
 Panel::~Panel() = default;
 
-void Panel::Construct(ILocalizer& localizer, AudioService* audioService, IPlatformNavigationStack& navigationStack) {
+void Panel::Construct(ILocalizer& localizer, ICommonSoundPlayer* audioService, IPlatformNavigationStack& navigationStack) {
     _localizer = &localizer;
     _audioService = audioService;
     _navigationStack = &navigationStack;

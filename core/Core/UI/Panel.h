@@ -17,7 +17,7 @@
 
 namespace landrix {
 
-class AudioService;
+class ICommonSoundPlayer;
 class ILocalizer;
 class IPlatformNavigationStack;
 
@@ -36,7 +36,7 @@ public:
     Panel();
     ~Panel() override;
 
-    void Construct(ILocalizer& localizer, AudioService* audioService, IPlatformNavigationStack& navigationStack);
+    void Construct(ILocalizer& localizer, ICommonSoundPlayer* audioService, IPlatformNavigationStack& navigationStack);
 
     // --- content ----------------------------------------------------------------------------------
     bool InstantShow() const { return _instantShow; }
@@ -78,7 +78,7 @@ public:
 protected:
     const std::vector<Ref<Button>>& CloseButtons() const { return _closeButtons; }
     ILocalizer* Localizer() const { return _localizer; }
-    AudioService* GetAudioService() const { return _audioService; }
+    ICommonSoundPlayer* AudioService() const { return _audioService; }
     bool IsInited() const { return _isInited; }
 
     // Subclasses that override these call the base first.
@@ -101,7 +101,7 @@ private:
     std::vector<PanelAnimator> _animators;
 
     ILocalizer* _localizer = nullptr;
-    AudioService* _audioService = nullptr;
+    ICommonSoundPlayer* _audioService = nullptr;
     IPlatformNavigationStack* _navigationStack = nullptr;
 
     std::shared_ptr<PanelAnimationController> _animationController;

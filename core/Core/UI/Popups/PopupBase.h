@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Core/App/Audio/Built-inCategories/CommonSounds.h"
+#include "core/Core/App/Audio/ICommonSoundPlayer.h"
 #include "core/Core/UI/Panel.h"
 
 namespace landrix {
@@ -9,7 +9,9 @@ namespace landrix {
 class PopupBase : public Panel {
 protected:
     // Starts one of the framework's window sounds from its beginning, without waiting for it.
-    void PlayWindowSound(CommonSounds sound) const;
+    void PlayWindowSound(CommonSounds sound) const {
+        if (auto* audio = AudioService()) audio->PlayCommonSound(sound, true);
+    }
 };
 
 }  // namespace landrix

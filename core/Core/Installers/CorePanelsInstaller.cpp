@@ -1,0 +1,25 @@
+#include "core/Core/Installers/CorePanelsInstaller.h"
+
+#include "core/Core/BaseApp.h"
+#include "core/Core/Extensions/CoreExtensions.h"
+#include "core/Core/UI/Popups/Popup.h"
+
+namespace landrix {
+
+void CorePanelsInstaller::InstallBindings(Container& container) {
+    constexpr auto none = PanelOptions::None;
+    using Root = PanelParentType;
+    CoreExtensions::BindPanel<Panel>(container, _spin, Root::Overlay, none, BaseApp::SPIN_ID);
+    CoreExtensions::BindPanel<Panel>(container, _loading, Root::System, none, BaseApp::LOADING);
+    CoreExtensions::BindPanel<Panel>(container, _appSplash, Root::System, none, BaseApp::APP_SPLASH);
+    CoreExtensions::BindPanel<Popup>(container, _purchaseFailed, Root::System, none, BaseApp::PURCHASE_FAILED_ID);
+    CoreExtensions::BindPanel<Popup>(container, _purchaseRestored, Root::System, none, BaseApp::SUCCESSFUL_RESTORE_ID);
+    CoreExtensions::BindPanel<Panel>(container, _consentBackground, Root::System, none,
+                                     BaseApp::CONSENT_BACKGROUND_ID);
+    CoreExtensions::BindPanel<Popup>(container, _purchaseNothingToRestore, Root::System, none,
+                                     BaseApp::NOTHING_RESTORE_ID);
+    CoreExtensions::BindPanel<Popup>(container, _settingsPopup, Root::Game, none, BaseApp::SETTINGS_POPUP);
+    CoreExtensions::BindPanel<Popup>(container, _inAppShopPopup, Root::Game, none, BaseApp::INAPP_SHOP_POPUP);
+}
+
+}  // namespace landrix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Core/UI/KnownGuids.h"
+#include "engine/assets/CatalogRef.h"
+#include "engine/di/MonoInstaller.h"
+
+namespace landrix {
+
+// The framework's own screens and popups: one catalog loader each, under its UI root and, where
+// code asks for it by name, a container id. Nothing is loaded until a panel is first asked for.
+class CorePanelsInstaller : public MonoInstaller {
+public:
+    // Scene content: the template of each panel. The screens of later parts of the game add
+    // their own rows.
+    CatalogRef _loading{KnownGuids::LOADING};
+    CatalogRef _appSplash{KnownGuids::APP_SPLASH};
+    CatalogRef _consentBackground{KnownGuids::CONSENT_BACKGROUND};
+    CatalogRef _spin{KnownGuids::SPIN};
+    CatalogRef _purchaseFailed{KnownGuids::PURCHASE_FAILED};
+    CatalogRef _purchaseRestored{KnownGuids::PURCHASE_RESTORED};
+    CatalogRef _purchaseNothingToRestore{KnownGuids::PURCHASE_NOTHING_TO_RESTORE};
+    CatalogRef _settingsPopup{KnownGuids::SETTINGS_POPUP};
+    CatalogRef _inAppShopPopup{KnownGuids::INAPP_SHOP_POPUP};
+
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace landrix
