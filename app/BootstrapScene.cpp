@@ -4,6 +4,7 @@
 #include "core/Core/BaseApp.h"
 #include "core/Core/Bootstrapper.h"
 #include "core/Core/Installers/CoreInstaller.h"
+#include "core/Core/Installers/CorePanelsInstaller.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "engine/app/Log.h"
 #include "engine/di/SceneContext.h"
@@ -29,8 +30,9 @@ public:
 
 void RegisterBootstrapScene(SceneManager& scenes) {
     scenes.RegisterScene("Bootstrap", [](Scene) {
-        GameObject::Create("SceneContext").AddComponent<SceneContext>();
+        auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
         auto& installers = GameObject::Create("Installers");
+        context.Installers().push_back(&installers.AddComponent<CorePanelsInstaller>());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
         core._gamePopupsRoot = &GameObject::Create("GamePopupsRoot").AddComponent<RectTransform>();
