@@ -132,11 +132,12 @@ void TerraformingMaker::CheckLand(const BlockLandedInfo& info, TerraformMap& map
 }
 
 void TerraformingMaker::Consume(Vec2Int buildingCell, Vec2Int cell, const Recipe& recipe, TerraformMap& map) {
+    const auto* block = _gridArea.GetBlockByIndex(cell);
+    if (block == nullptr) return;
     auto& consumed = map.At(buildingCell);
     if (!Contains(consumed, cell)) consumed.push_back(cell);
     if (Contains(_creditedCells, cell)) return;
     _creditedCells.push_back(cell);
-    const auto* block = _gridArea.GetBlockByIndex(cell);
     _resourceCollector.ResourceCollected(recipe, block->Position() + _buildingsConfig.ResourceHintViewOffset);
 }
 

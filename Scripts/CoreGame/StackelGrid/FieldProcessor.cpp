@@ -24,8 +24,8 @@ void FieldProcessor::Initialize() {
     _terraformMap.Clear();
     _terraformingMaker.TryTerraformField(_terraformMap);
     for (const auto& entry : _terraformMap) {
-        Block* building = _gridArea.GetBlockByIndex(entry.BuildingCell);
-        _gridArea.RemoveBlockAtIndex(entry.BuildingCell);
+        Block* building = TakeBuilding(entry.BuildingCell);
+        if (!building) continue;
         ExtractBlocks(entry.ConsumedCells, _collectedBlocks);
         for (auto* block : _collectedBlocks) block->Destroy();
         building->Destroy();
@@ -45,8 +45,8 @@ Task<> FieldProcessor::ProcessField(FigureLandResult result, CancellationToken c
     _terraformMap.Clear();
     _terraformingMaker.TryTerraformField(_terraformMap);
     for (const auto& entry : _terraformMap) {
-        Block* building = _gridArea.GetBlockByIndex(entry.BuildingCell);
-        _gridArea.RemoveBlockAtIndex(entry.BuildingCell);
+        Block* building = TakeBuilding(entry.BuildingCell);
+        if (!building) continue;
         ExtractBlocks(entry.ConsumedCells, _collectedBlocks);
         collectionTasks.push_back(
             _collectBlockInBuildingProcessor.CollectBlocksInBuildingAsync(*building, _collectedBlocks, cancellationToken));
@@ -152,6 +152,13 @@ int FieldProcessor::ProcessCombos(CancellationToken cancellationToken, bool hasR
 Task<> FieldProcessor::ProcessBurningLinesAsync(const std::vector<Block*>& blocks,
                                                 CancellationToken cancellationToken) const {
     return _burningCellsProcessor.ProcessLineComboBurningCells(blocks, cancellationToken);
+}
+
+Block* FieldProcessor::TakeBuilding(Vec2Int cell) {
+    Block* building = _gridArea.GetBlockByIndex(cell);
+    if (building == nullptr || !IsBuilding(building->ReliefType())) return nullptr;
+    _gridArea.RemoveBlockAtIndex(cell);
+    return building;
 }
 
 void FieldProcessor::ExtractBlocks(const std::vector<Vec2Int>& cells, std::vector<Block*>& blocks) {

@@ -62,6 +62,9 @@ public:
     Task<> ProcessBurningLinesAsync(const std::vector<Block*>& blocks, CancellationToken cancellationToken) const;
 
 private:
+    // Takes the building in the cell off the grid; null, and nothing taken, when the cell holds no
+    // building.
+    Block* TakeBuilding(Vec2Int cell);
     // Takes the blocks of the cells off the grid (raising BlockRemoved), skipping empty cells.
     void ExtractBlocks(const std::vector<Vec2Int>& cells, std::vector<Block*>& blocks);
 

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "Scripts/CoreGame/Figures/Figure.h"
+#include "engine/app/Log.h"
 #include "engine/math/Mathf.h"
 
 namespace landrix {
@@ -44,29 +48,50 @@ Vec3 StackelGridArea::GridIndexToWorldPosition(Vec2Int cell, float height) const
             _maxCellPosition.z - s * static_cast<float>(cell.y)};
 }
 
-void StackelGridArea::AddBlock(Vec2Int cell, Block& block) {
+bool StackelGridArea::RefuseOccupied(Vec2Int cell) const {
+    if (_landedBlocks(cell.x, cell.y) == nullptr) return false;
+    Log::Error(fmt::format("StackelGridArea: cell ({0}, {1}) is occupied; nothing lands there", cell.x, cell.y));
+    return true;
+}
+
+bool StackelGridArea::AddBlock(Vec2Int cell, Block& block) {
+    if (RefuseOccupied(cell)) return false;
     block.SetPosition(GridIndexToWorldPosition(cell, 0.0f));
-    LandBlock(block, cell);
+    return LandBlock(block, cell);
 }
 
-void StackelGridArea::LandBlock(Block& block, Vec2Int cell) {
-    auto& content = _landedBlocks(cell.x, cell.y);
-    if (content == nullptr) --_emptyCount;
-    content = &block;
+bool StackelGridArea::LandBlock(Block& block, Vec2Int cell) {
+    if (RefuseOccupied(cell)) return false;
+    --_emptyCount;
+    _landedBlocks(cell.x, cell.y) = &block;
     _blockLanded.Invoke(BlockLandedInfo{&block, cell.x, cell.y});
+    return true;
 }
 
-void StackelGridArea::AddFigureToLandedBlocks(Figure& figure) {
-    FigureLandResult result{&figure, INT_MAX, INT_MIN, INT_MAX, INT_MIN};
-    for (auto* block : figure.Blocks()) {
+bool StackelGridArea::AddFigureToLandedBlocks(Figure& figure) {
+    std::vector<Vec2Int> cells;
+    for (const auto* block : figure.Blocks()) {
         const Vec2Int cell = WorldPositionToGridIndexClamped(block->Position());
-        LandBlock(*block, cell);
+        if (RefuseOccupied(cell)) return false;
+        if (std::find(cells.begin(), cells.end(), cell) != cells.end()) {
+            Log::Error(fmt::format("StackelGridArea: two blocks of one figure stand over cell ({0}, {1}); "
+                                   "nothing lands",
+                                   cell.x, cell.y));
+            return false;
+        }
+        cells.push_back(cell);
+    }
+    FigureLandResult result{&figure, INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Vec2Int cell = cells[i];
+        LandBlock(*figure.Blocks()[i], cell);
         result.MinColIndexAffected = std::min(result.MinColIndexAffected, cell.x);
         result.MaxColIndexAffected = std::max(result.MaxColIndexAffected, cell.x);
         result.MinRowIndexAffected = std::min(result.MinRowIndexAffected, cell.y);
         result.MaxRowIndexAffected = std::max(result.MaxRowIndexAffected, cell.y);
     }
     _figureLanded.Invoke(result);
+    return true;
 }
 
 void StackelGridArea::RemoveBlockAtIndex(Vec2Int cell) {

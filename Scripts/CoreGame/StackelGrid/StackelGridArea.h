@@ -160,14 +160,17 @@ public:
     Block* GetBlockByIndex(int x, int y) const { return _landedBlocks(x, y); }
     Block* GetBlockByIndex(Vec2Int cell) const { return _landedBlocks(cell.x, cell.y); }
 
+    // A cell holds one block: landing on an occupied cell is refused with a logged error naming the
+    // cell, and then nothing changes (no block moves, no event). Each returns whether it landed.
+
     // Moves the block to the cell's centre at height 0, then lands it there.
-    void AddBlock(Vec2Int cell, Block& block);
-    // Stores the block in the cell, replacing whatever was there, then raises BlockLanded.
-    void LandBlock(Block& block, Vec2Int cell);
+    bool AddBlock(Vec2Int cell, Block& block);
+    // Stores the block in the empty cell, then raises BlockLanded.
+    bool LandBlock(Block& block, Vec2Int cell);
     // Lands every block of the figure in the cell under it, in block order, then raises FigureLanded
-    // once. The blocks stay where they are; callers land a figure only where GetLandPosition found
-    // enough space.
-    void AddFigureToLandedBlocks(Figure& figure);
+    // once; all or nothing, so a figure with any block over an occupied cell (or two blocks over one
+    // cell) lands none. The blocks stay where they are.
+    bool AddFigureToLandedBlocks(Figure& figure);
     // Raises BlockRemoved with the cell's block, then empties the cell; an empty cell is left alone.
     // The block is not moved, hidden or destroyed: that is the caller's business.
     void RemoveBlockAtIndex(Vec2Int cell);
@@ -188,6 +191,9 @@ public:
     BlocksOfReliefQuery GetBlocksByReliefType(ReliefType reliefType) const;
 
 private:
+    // Logs the refusal when the cell holds a block.
+    bool RefuseOccupied(Vec2Int cell) const;
+
     const StackelGridSizeProvider& _gridSizeProvider;
     RegularGrid<Block*> _landedBlocks;
     int _emptyCount;

@@ -6,8 +6,11 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/Utilities/Random/Random.h"
 #include "engine/async/CancellationToken.h"
@@ -130,14 +133,21 @@ public:
         return *figure.Blocks()[0];
     }
 
-    // A figure of one relief whose blocks stand on the cells, in order, landed on the grid.
-    FigureLandResult Land(const std::vector<Vec2Int>& cells, ReliefType relief) {
+    // A figure of one relief whose blocks stand on the cells, in order, landed on the grid; nothing
+    // when the grid refuses it.
+    std::optional<FigureLandResult> TryLand(const std::vector<Vec2Int>& cells, ReliefType relief) {
         auto& prefab = templates.emplace_back();
         prefab.FigureType = FigureType::ShapeI;
         for (const auto cell : cells) prefab.Blocks.push_back(board.grid.GridIndexToWorldPosition(cell, 0.0f));
         auto& figure = board.factory.Create(prefab, relief, false, false);
-        board.grid.AddFigureToLandedBlocks(figure);
+        if (!board.grid.AddFigureToLandedBlocks(figure)) return std::nullopt;
         return landed;
+    }
+
+    FigureLandResult Land(const std::vector<Vec2Int>& cells, ReliefType relief) {
+        const auto result = TryLand(cells, relief);
+        EXPECT_TRUE(result.has_value()) << "the grid refused the landing";
+        return result.value_or(FigureLandResult{});
     }
 
     std::vector<std::string> Rows() const {

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(TerraformingMakerTest, ABuildingsReachIsClippedToTheBoardAndScannedFarthestFirst) {
     // The quarry reaches two cells along its row and column and none diagonally.
-    world.Setup({"MMMM.", "M....", "M....", ".....", "....."});
+    world.Setup({".MMM.", "M....", "M....", ".....", "....."});
     world.terraforming.TryTerraformField(map);
     map.Clear();
     world.Place({0, 0}, ReliefType::BuildingQuarry);

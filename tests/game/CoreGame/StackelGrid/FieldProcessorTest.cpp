@@ -280,5 +280,22 @@ TEST_F(FieldProcessorTest, ALandingDuringAnEarlierTurnsBurningIsNeverBurnedWithI
     EXPECT_EQ(world.wallet.Additions.size(), 1u) << "the emptied row is not paid again";
 }
 
+TEST_F(FieldProcessorTest, ALandingRefusedOverAnOccupiedCellLeavesLaterTurnsWhole) {
+    world.field.Initialize();
+    auto windmill = world.field.ProcessField(world.Land({{3, 3}}, ReliefType::BuildingWindmill), world.level.Token());
+    const Block* waiting = world.board.grid.GetBlockByIndex(3, 3);
+
+    EXPECT_FALSE(world.TryLand({{3, 3}}, ReliefType::Plain).has_value());
+    EXPECT_EQ(world.board.grid.GetBlockByIndex(3, 3), waiting);
+
+    auto second = world.field.ProcessField(world.Land({{4, 3}}, ReliefType::BuildingWindmill), world.level.Token());
+    auto plain = world.field.ProcessField(world.Land({{2, 3}}, ReliefType::Plain), world.level.Token());
+    EXPECT_EQ(world.collector.GetResourceProgress(ResourceType::Food), Decimal(2))
+        << "the first windmill takes the plain beside it";
+    EXPECT_EQ(world.Rows(), (std::vector<std::string>{".....", ".....", ".....", "....w", "....."}));
+    EXPECT_TRUE(world.RunUntilDone(plain));
+    EXPECT_FALSE(plain.IsFaulted());
+}
+
 }  // namespace
 }  // namespace landrix

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../BoardFixture.h"
 #include "Scripts/CoreGame/Blocks/BuildingBlock.h"
+#include "engine/app/Log.h"
 
 namespace landrix {
 namespace {
@@ -146,15 +149,61 @@ TEST(StackelGridAreaTest, BlockRemovedIsRaisedWhileTheBlockIsStillInItsCell) {
     EXPECT_FALSE(block->IsDestroyed()) << "removal leaves the block to its caller";
 }
 
-TEST(StackelGridAreaTest, TheEmptyCountFollowsLandingsOverwritesAndRemovals) {
+TEST(StackelGridAreaTest, TheEmptyCountFollowsLandingsAndRemovals) {
     Board board({3, 3});
     board.Fill({{0, 0}, {2, 2}});
-    EXPECT_EQ(board.grid.GetEmptyBlocksCount(), 7);
-    board.Fill({{0, 0}});  // lands over an occupied cell
     EXPECT_EQ(board.grid.GetEmptyBlocksCount(), 7);
     board.grid.RemoveBlockAtIndex({2, 2});
     EXPECT_EQ(board.grid.GetEmptyBlocksCount(), 8);
     EXPECT_EQ(Collect(board.grid.GetEmptyBlocks()).size(), 8u);
+}
+
+TEST(StackelGridAreaTest, ALandingOverAnOccupiedCellIsRefusedWithItsCellNamedAndChangesNothing) {
+    Board board({4, 4});
+    board.Fill({{1, 1}});
+    Block* const resident = board.grid.GetBlockByIndex(1, 1);
+    std::vector<std::string> errors;
+    auto log = Log::Listen([&](const LogEntry& entry) {
+        if (entry.Type == LogType::Error) errors.push_back(entry.Message);
+    });
+    int landedEvents = 0;
+    auto blocks = board.grid.BlockLanded().Subscribe([&](const BlockLandedInfo&) { ++landedEvents; });
+    auto figures = board.grid.FigureLanded().Subscribe([&](const FigureLandResult&) { ++landedEvents; });
+
+    struct Case {
+        const char* name;
+        std::function<bool()> land;
+        const char* cell;
+    };
+    auto& single = board.Make(FigureType::SingleBlock, ReliefType::Forest);
+    // An O over columns 0-1, rows 0-1: its last block stands on the resident.
+    auto& square = board.Make(FigureType::ShapeO);
+    square.SetPosition(board.grid.GridIndexToWorldPosition({0, 0}, 0.0f) + Vec3(0.5f, 0.0f, -0.5f));
+    // Two blocks of one figure over one free cell.
+    FigureTemplate doubled;
+    doubled.FigureType = FigureType::ShapeI;
+    doubled.Blocks = {board.grid.GridIndexToWorldPosition({3, 3}, 0.0f),
+                      board.grid.GridIndexToWorldPosition({3, 3}, 0.0f)};
+    auto& twice = board.factory.Create(doubled, ReliefType::Plain, false, false);
+    const Case cases[] = {
+        {"AddBlock", [&] { return board.grid.AddBlock({1, 1}, *single.Blocks()[0]); }, "(1, 1)"},
+        {"LandBlock", [&] { return board.grid.LandBlock(*single.Blocks()[0], {1, 1}); }, "(1, 1)"},
+        {"a figure partly over it", [&] { return board.grid.AddFigureToLandedBlocks(square); }, "(1, 1)"},
+        {"a figure over one cell twice", [&] { return board.grid.AddFigureToLandedBlocks(twice); }, "(3, 3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        EXPECT_FALSE(c.land());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.cell), std::string::npos) << errors[0];
+        EXPECT_EQ(board.Occupied(), (std::set<std::pair<int, int>>{{1, 1}})) << "no block of it landed";
+        EXPECT_EQ(board.grid.GetBlockByIndex(1, 1), resident);
+        EXPECT_EQ(board.grid.GetEmptyBlocksCount(), 15);
+        EXPECT_EQ(landedEvents, 0);
+    }
+    EXPECT_NE(single.Blocks()[0]->Position(), board.grid.GridIndexToWorldPosition({1, 1}, 0.0f))
+        << "a refused block is not moved";
 }
 
 TEST(StackelGridAreaTest, EmptyCellQueriesWalkColumnsOuterAndRowsInnerOnTheGridAsItIsWhenIterated) {
