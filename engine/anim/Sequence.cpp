@@ -18,7 +18,7 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 Sequence& Sequence::Insert(float seconds, const Tween& tween) {
-    CheckedSequence().Insert(seconds, tween.Core());
+    CheckedSequence().Insert(detail::CheckedSeconds(seconds, "insert position"), tween.Core());
     return *this;
 }
 
@@ -28,7 +28,7 @@ Sequence& Sequence::Prepend(const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    CheckedSequence().AppendInterval(seconds);
+    CheckedSequence().AppendInterval(detail::CheckedSeconds(seconds, "interval"));
     return *this;
 }
 
@@ -38,7 +38,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-    CheckedSequence().InsertCallback(seconds, std::move(callback));
+    CheckedSequence().InsertCallback(detail::CheckedSeconds(seconds, "callback position"), std::move(callback));
     return *this;
 }
 

@@ -55,7 +55,7 @@ Tween& Tween::SetEase(AnimationCurve curve) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    Checked().delay = seconds < 0.0f ? 0.0 : seconds;
+    Checked().delay = detail::CheckedSeconds(seconds, "delay");
     return *this;
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/app/Log.h"
 
@@ -33,6 +36,14 @@ void TweenCore::Call(const std::function<void()>& callback) {
     } catch (...) {
         Log::Exception(std::current_exception());
     }
+}
+
+double CheckedSeconds(float seconds, const char* what) {
+    if (!std::isfinite(seconds)) {
+        throw std::invalid_argument(
+            fmt::format("A tween's {0} must be a finite number of seconds, not {1}.", what, seconds));
+    }
+    return seconds < 0.0f ? 0.0 : seconds;
 }
 
 float TweenCore::EasedFraction(double position) const {

@@ -112,5 +112,10 @@ private:
     Subscription _link;
 };
 
+// Seconds given to a tween or a sequence (a duration, a delay, a place on a timeline): below 0 reads
+// as 0; an infinite or NaN time would stall the timeline or fill it with NaN values, so it throws
+// std::invalid_argument naming `what`.
+double CheckedSeconds(float seconds, const char* what);
+
 }  // namespace detail
 }  // namespace landrix

@@ -3,7 +3,7 @@
 namespace landrix {
 
 Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core, float duration, Ease ease) {
-    core->duration = duration < 0.0f ? 0.0 : duration;
+    core->duration = detail::CheckedSeconds(duration, "duration");
     core->ease = ease;
     TweenManager::Instance().Add(core);
     return Tween(std::move(core));

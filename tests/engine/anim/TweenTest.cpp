@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -349,6 +351,39 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthEndsAtTheStartAndRepeatsForTheSame
     for (float v : first) EXPECT_LE(std::fabs(v - 5.0f), 0.5f);
     EXPECT_EQ(first.back(), 5.0f);
     EXPECT_NE(first[2], 5.0f);
+}
+
+TEST_F(TweenTest, AnInfiniteOrNaNTimeIsRefusedWhereTheTweenOrSequenceIsMade) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(float)> make;
+    };
+    const Case cases[] = {
+        {"duration", [&](float t) { ValueTo(1.0f, t); }},
+        {"delay", [&](float t) { ValueTo(1.0f, 1.0f).SetDelay(t); }},
+        {"insert position", [&](float t) { Tweens::CreateSequence().Insert(t, ValueTo(1.0f, 1.0f)); }},
+        {"interval", [&](float t) { Tweens::CreateSequence().AppendInterval(t); }},
+        {"callback position", [&](float t) { Tweens::CreateSequence().InsertCallback(t, [] {}); }},
+    };
+    for (const auto& c : cases) {
+        for (const float t : {inf, -inf, nan}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " " << t);
+            Tweens::KillAll();
+            value = 0.0f;
+            try {
+                c.make(t);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
+            }
+            for (const float seen : Trace(10)) ASSERT_TRUE(std::isfinite(seen));
+        }
+    }
+    ValueTo(1.0f, -2.0f);
+    Trace(1);
+    EXPECT_EQ(value, 1.0f) << "a negative duration still reads as none";
 }
 
 TEST_F(TweenTest, SettingUpAnEmptyHandleIsAWiringError) {
