@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <set>
+
 #include "Scripts/CoreGame/Buildings/BuildingsConfig.h"
 #include "Scripts/CoreGame/Buildings/CollectBlockInBuildingConfig.h"
 #include "Scripts/CoreGame/Buildings/ParachuteViewConfig.h"
@@ -27,6 +30,14 @@ struct CoreGameContent {
     CollectBlockInBuildingConfig CollectBlockInBuilding;
     BurningCellsConfig BurningCells;
     ParachuteViewConfig ParachuteView;
+
+    // The levels that must not be played: each whose own entry, or a step collection it deals,
+    // failed to read or to validate; every level when content they all share did.
+    std::set<std::size_t> BrokenLevels;
+
+    bool IsLevelPlayable(std::size_t levelIndex) const {
+        return levelIndex < Levels.Levels.size() && BrokenLevels.count(levelIndex) == 0;
+    }
 };
 
 }  // namespace landrix

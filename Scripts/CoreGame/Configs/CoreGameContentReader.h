@@ -19,9 +19,13 @@ class CoreGameContentReader {
 public:
     // Reads every asset, links each level to the step collections it names, validates the whole
     // (CoreGameContentValidator) and logs every problem as an error. Nothing in the files can make
-    // it throw: each problem is one message in `errors` that names the asset, the level and the
-    // field ("CoreGame/LevelsConfig.json: Levels[3].Rewards[0].Count: ..."), and what could not be
-    // read keeps its default.
+    // it throw: each problem is one message in `errors` that names the asset and the field
+    // ("CoreGame/LevelsConfig.json: Levels[3].Rewards[0].Count: ..."), and what could not be read
+    // keeps its default. A problem is fatal for the content that holds it, no further: levels are
+    // read one by one, so a fault in one level, or in a step collection, leaves only the levels that
+    // hold or deal it unplayable (BrokenLevels); a fault in an asset every level shares (figures,
+    // buildings, meshes, tray, screen and turn settings, the level list's own fields) leaves them
+    // all unplayable. A broken level is not validated further.
     static CoreGameContent Load(const AssetCatalog& catalog, std::vector<std::string>& errors);
 };
 

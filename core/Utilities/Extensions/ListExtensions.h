@@ -6,9 +6,11 @@
 // Sections: adding ranges · searching and iterating · resizing and reordering · random choice ·
 // shuffle.
 
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <ranges>
 #include <stdexcept>
@@ -192,23 +194,36 @@ auto SelectRandom(const List& list) {
     return SelectRandom(list, Randomizer());
 }
 
+// The sum of weightSelector(element) over the list, added up in 64 bits; nothing when the sum does
+// not fit the 32 bits a weighted draw takes. Content checks use it too, so a list they accept is
+// one the draw takes.
+template <class List, class WeightSelector>
+requires detail::IndexedList<const List>
+std::optional<std::int32_t> TotalWeight(const List& list, WeightSelector weightSelector) {
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (__builtin_add_overflow(total, static_cast<std::int64_t>(weightSelector(list[i])), &total)) {
+            return std::nullopt;
+        }
+    }
+    if (total > INT32_MAX || total < INT32_MIN) return std::nullopt;
+    return static_cast<std::int32_t>(total);
+}
+
 // One element chosen with probability proportional to weightSelector(element); a weight of 0 is
 // never chosen. The selector is called up to twice per element and must give the same weight each
 // time. Throws std::logic_error "Provided collection is empty" (no draw, no selector call) and "The
-// total weight of items is 0"; a total beyond 32 bits is std::overflow_error, a negative total the
-// generator's std::invalid_argument. Returns a default element only when the selector changed its
-// answers between the two passes.
+// total weight of items is 0"; a total beyond 32 bits (TotalWeight) is std::overflow_error, a
+// negative total the generator's std::invalid_argument. Returns a default element only when the
+// selector changed its answers between the two passes.
 template <class List, class WeightSelector>
 requires detail::IndexedList<const List>
 auto SelectWeightedRandom(const List& list, WeightSelector weightSelector, IRandom& random) {
     using T = std::remove_cvref_t<decltype(list[0])>;
     if (list.size() == 0) detail::ThrowEmptyCollection();
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (__builtin_add_overflow(total, static_cast<std::int32_t>(weightSelector(list[i])), &total)) {
-            throw std::overflow_error("The total weight of items does not fit in 32 bits");
-        }
-    }
+    const auto sum = TotalWeight(list, weightSelector);
+    if (!sum) throw std::overflow_error("The total weight of items does not fit in 32 bits");
+    const std::int32_t total = *sum;
     if (total == 0) throw std::logic_error("The total weight of items is 0");
     std::int32_t r = random.Next(0, total);
     for (std::size_t i = 0; i < list.size(); ++i) {

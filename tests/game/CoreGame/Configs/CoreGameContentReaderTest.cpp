@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,35 +156,32 @@ TEST(CoreGameContentReaderTest, EachContentFaultIsReportedWithTheLevelAndTheFiel
     };
     const Case cases[] = {
         {"no step at all", Changed(R"(["Fields", "Mill", "Fields"])", "[]"), "", "",
-         "Levels[1].BoardStepsCollections: there is no step, so no figure to play"},
+         "CoreGame/LevelsConfig.json: Levels[1].BoardStepsCollections: there is no step, so no figure to play"},
         {"a step list that weighs nothing", kLevel, steps + "Fields.json",
          R"({"Steps": [{"Figures": [{"Figure": "ShapeO", "Weight": 1}], "Reliefs": [{"Relief": "Plain", "Weight": 0}]}]})",
-         "Levels[0].BoardStepsCollections[0] \"Fields\".Steps[0].Reliefs: the total weight is 0"},
+         "CoreGame/BoardSteps/Fields.json: Steps[0].Reliefs: the total weight is 0"},
         {"an empty shape list", kLevel, steps + "Fields.json",
          R"({"Steps": [{"Figures": [], "Reliefs": [{"Relief": "Plain", "Weight": 1}]}]})",
-         "Levels[0].BoardStepsCollections[0] \"Fields\".Steps[0].Figures: the list is empty"},
+         "CoreGame/BoardSteps/Fields.json: Steps[0].Figures: the list is empty"},
         {"a negative weight", kLevel, steps + "Mill.json",
          R"({"Steps": [{"FiguresForBuildings": [{"Figure": "SingleBlock", "Weight": 1}],
             "Buildings": [{"ReliefType": "BuildingWindmill", "Weight": 2}, {"ReliefType": "BuildingWindmill", "Weight": -1}]}]})",
-         "Levels[0].BoardStepsCollections[1] \"Mill\".Steps[0].Buildings[1].Weight: a weight cannot be "
-         "negative"},
+         "CoreGame/BoardSteps/Mill.json: Steps[0].Buildings[1].Weight: a weight cannot be negative"},
         {"rotation weights of 0", kLevel, steps + "Fields.json",
          R"({"Steps": [{"Figures": [{"Figure": "ShapeO", "Weight": 1, "RotationSettings": [{"Angle": 90, "Weight": 0}]}],
             "Reliefs": [{"Relief": "Plain", "Weight": 1}]}]})",
-         "Levels[0].BoardStepsCollections[0] \"Fields\".Steps[0].Figures[0].RotationSettings: the total "
-         "weight is 0"},
+         "CoreGame/BoardSteps/Fields.json: Steps[0].Figures[0].RotationSettings: the total weight is 0"},
         {"a turn that is no quarter turn", kLevel, steps + "Fields.json",
          R"({"Steps": [{"Figures": [{"Figure": "ShapeO", "Weight": 1, "RotationSettings": [{"Angle": 45, "Weight": 1}]}],
             "Reliefs": [{"Relief": "Plain", "Weight": 1}]}]})",
-         "Levels[0].BoardStepsCollections[0] \"Fields\".Steps[0].Figures[0].RotationSettings[0].Angle: "
-         "figures turn by quarter "
-         "turns (multiples of 90)"},
+         "CoreGame/BoardSteps/Fields.json: Steps[0].Figures[0].RotationSettings[0].Angle: figures turn by "
+         "quarter turns (multiples of 90 degrees)"},
         {"a revive allowed without revive steps",
          Changed(R"("ReviveSteps": ["Mill"])", R"("ReviveSteps": [])"), "", "",
-         "Levels[1].ReviveSteps: 1 revive(s) allowed but there is no revive step"},
+         "CoreGame/LevelsConfig.json: Levels[1].ReviveSteps: 1 revive(s) allowed but there is no revive step"},
         {"a layout that does not match the board size",
          Changed(R"("BoardSize": {"x": 2, "y": 2})", R"("BoardSize": {"x": 3, "y": 2})"), "", "",
-         "Levels[1].BoardMatrix: the layout has 4 cells, BoardSize (3, 2) needs 6"},
+         "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix: the layout has 4 cells, BoardSize (3, 2) needs 6"},
         {"a collection that does not exist",
          Changed(R"(["Fields", "Mill", "Fields"])", R"(["Fields", "Nope"])"), "", "",
          "CoreGame/LevelsConfig.json: Levels[1].BoardStepsCollections[1]: no step collection \"Nope\" "
@@ -196,33 +194,30 @@ TEST(CoreGameContentReaderTest, EachContentFaultIsReportedWithTheLevelAndTheFiel
         {"a building without building data", kLevel, steps + "Mill.json",
          R"({"Steps": [{"FiguresForBuildings": [{"Figure": "SingleBlock", "Weight": 1}],
             "Buildings": [{"ReliefType": "BuildingQuarry", "Weight": 1}]}]})",
-         "Levels[0].BoardStepsCollections[1] \"Mill\".Steps[0].Buildings[0].ReliefType: BuildingsConfig has "
-         "no building "
+         "CoreGame/BoardSteps/Mill.json: Steps[0].Buildings[0].ReliefType: BuildingsConfig has no building "
          "BuildingQuarry"},
         {"land dealt as a building", kLevel, steps + "Mill.json",
          R"({"Steps": [{"FiguresForBuildings": [{"Figure": "SingleBlock", "Weight": 1}],
             "Buildings": [{"ReliefType": "Forest", "Weight": 1}]}]})",
-         "Levels[0].BoardStepsCollections[1] \"Mill\".Steps[0].Buildings[0].ReliefType: Forest is no "
-         "building"},
+         "CoreGame/BoardSteps/Mill.json: Steps[0].Buildings[0].ReliefType: Forest is no building"},
         {"a shape without a template", kLevel, steps + "Fields.json",
          R"({"Steps": [{"Figures": [{"Figure": "ShapeT", "Weight": 1}], "Reliefs": [{"Relief": "Plain", "Weight": 1}]}]})",
-         "Levels[0].BoardStepsCollections[0] \"Fields\".Steps[0].Figures[0].Figure: FiguresConfig has no "
-         "figure ShapeT"},
+         "CoreGame/BoardSteps/Fields.json: Steps[0].Figures[0].Figure: FiguresConfig has no figure ShapeT"},
         {"a goal resource asked for twice",
          Changed(R"([{"Type": "Food", "Count": 4}])",
                  R"([{"Type": "Food", "Count": 4}, {"Type": "Food", "Count": 1}])"),
-         "", "", "Levels[1].Goal.ResourceToCollect[1].Type: Food is asked for twice"},
+         "", "", "CoreGame/LevelsConfig.json: Levels[1].Goal.ResourceToCollect[1].Type: Food is asked for twice"},
         {"a goal that asks for nothing", Changed(R"([{"Type": "Food", "Count": 4}])", "[]"), "", "",
-         "Levels[1].Goal.ResourceToCollect: the goal asks for nothing, so it is never met"},
+         "CoreGame/LevelsConfig.json: Levels[1].Goal.ResourceToCollect: the goal asks for nothing, so it is never met"},
         {"a tray without slots", kLevel, "CoreGame/QueueConfig.json", R"({"MaxQueueSize": 0})",
-         "QueueConfig.MaxQueueSize: the tray needs at least one slot"},
+         "CoreGame/QueueConfig.json: MaxQueueSize: 0 lies outside 1 to 8"},
         {"a line reward without a currency", kLevel, "CoreGame/LinesComboConfig.json",
          R"({"BaseRewardAmount": 10, "SingleLineHintTextId": "one", "MultiLineHintTextId": "many"})",
-         "LinesComboConfig.RewardCurrencyType: the line reward needs a currency"},
+         "CoreGame/LinesComboConfig.json: RewardCurrencyType: the line reward needs a currency"},
         {"a burning that runs backwards", kLevel, "CoreGame/BurningCellsConfig.json",
-         R"({"BurningDelayPerBlock": -0.1})", "BurningCellsConfig.BurningDelayPerBlock: cannot be negative"},
+         R"({"BurningDelayPerBlock": -0.1})", "CoreGame/BurningCellsConfig.json: BurningDelayPerBlock: -0.1 lies outside 0 to 60"},
         {"a parachute with nowhere to fly", kLevel, "CoreGame/ParachuteViewConfig.json", R"({"BufferDistanceToScreenEdge": 1})",
-         "ParachuteViewConfig.BuildingFlyAwayDirections: a flight needs at least one direction"},
+         "CoreGame/ParachuteViewConfig.json: BuildingFlyAwayDirections: a flight needs at least one direction"},
         {"a missing asset", kLevel, "CoreGame/QueueConfig.json", "",
          "CoreGame/QueueConfig.json: the asset is missing"},
     };
@@ -234,38 +229,152 @@ TEST(CoreGameContentReaderTest, EachContentFaultIsReportedWithTheLevelAndTheFiel
     }
 }
 
-// A list is only taken when it reads whole, so one bad value leaves the level list at its default
-// (empty); the other assets still read.
-TEST(CoreGameContentReaderTest, DataTheReaderCannotTakeIsReportedWithItsPath) {
-    struct Case {
-        const char* name;
-        std::string level;
-        std::string expectedStart;
-    };
-    const Case cases[] = {
-        {"an unknown relief", Changed(R"("Plain", "None", "None")", R"("Lava", "None", "None")"),
-         "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix[0]: "},
-        {"a misspelt field", Changed(R"("ReviveAttemptsCount")", R"("ReviveAttemptCount")"),
-         "CoreGame/LevelsConfig.json: Levels[1].ReviveAttemptCount: "},
-        {"a count that is text", Changed(R"("Count": 10)", R"("Count": "ten")"),
-         "CoreGame/LevelsConfig.json: Levels[1].Rewards[0].Count: "},
+// Level 1 (or, with a key, that asset) broken one way; the first message (or its start) and the
+// levels left unplayable.
+struct BrokenContentCase {
+    const char* name;
+    std::string level;
+    std::string key;
+    std::string text;
+    std::string expected;
+    std::set<std::size_t> broken;
+};
+
+// A fault is fatal for the content that holds it: a level that does not read whole, or that deals
+// a step collection that does not, is unplayable and the others load; a fault in an asset every
+// level shares makes them all unplayable. The first message names the file and the field.
+TEST(CoreGameContentReaderTest, AFaultLeavesUnplayableOnlyTheContentThatHoldsOrDealsIt) {
+    const std::set<std::size_t> onlyLevel1{1};
+    const std::set<std::size_t> both{0, 1};
+    const BrokenContentCase cases[] = {
+        {"an unknown relief", Changed(R"("Plain", "None", "None")", R"("Lava", "None", "None")"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix[0]: ", onlyLevel1},
+        {"a misspelt field", Changed(R"("ReviveAttemptsCount")", R"("ReviveAttemptCount")"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].ReviveAttemptCount: ", onlyLevel1},
+        {"a count that is text", Changed(R"("Count": 10)", R"("Count": "ten")"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].Rewards[0].Count: ", onlyLevel1},
+        {"a step collection only level 1 deals", Changed(R"("ReviveSteps": ["Mill"])", R"("ReviveSteps": ["Spare"])"),
+         "CoreGame/BoardSteps/Spare.json", R"({"Steps": [{"Figures": "many"}]})",
+         "CoreGame/BoardSteps/Spare.json: Steps[0].Figures: ", onlyLevel1},
+        {"a step collection both deal", kLevel, "CoreGame/BoardSteps/Mill.json", R"({"Steps": 3})",
+         "CoreGame/BoardSteps/Mill.json: Steps: ", both},
+        {"a shared asset", kLevel, "CoreGame/BuildingsConfig.json", R"({"Buildings": {}})",
+         "CoreGame/BuildingsConfig.json: Buildings: ", both},
+        {"the level list's own field", kLevel, "CoreGame/LevelsConfig.json",
+         R"({"LoseRewardSavePercent": "half", "Levels": [)" + kLevel + ", " + kLevel + "]}",
+         "CoreGame/LevelsConfig.json: LoseRewardSavePercent: ", both},
+        {"a level list that is no list", kLevel, "CoreGame/LevelsConfig.json", R"({"Levels": {}})",
+         "CoreGame/LevelsConfig.json: Levels: expected a list of levels", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        const auto loaded = Load(c.level);
-        ASSERT_EQ(loaded.errors.size(), 2u) << ::testing::PrintToString(loaded.errors);
-        EXPECT_EQ(loaded.errors[0].rfind(c.expectedStart, 0), 0u) << loaded.errors[0];
-        EXPECT_EQ(loaded.errors[1], "LevelsConfig.Levels: there is no level");
-        EXPECT_EQ(log.Count(LogType::Error), 2u) << "every problem is logged";
-        EXPECT_NE(loaded.content.Figures.GetFigureData(FigureType::ShapeO), nullptr);
+        const auto loaded = Load(c.level, c.key, c.text);
+        ASSERT_FALSE(loaded.errors.empty());
+        EXPECT_EQ(loaded.errors[0].rfind(c.expected, 0), 0u) << loaded.errors[0];
+        if (!c.broken.empty()) {
+            for (const auto& error : loaded.errors) EXPECT_EQ(error.find("there is no level"), std::string::npos);
+        }
+        EXPECT_EQ(log.Count(LogType::Error), loaded.errors.size()) << "every problem is logged";
+        EXPECT_EQ(loaded.content.BrokenLevels, c.broken);
+        for (std::size_t i = 0; i < loaded.content.Levels.Levels.size(); ++i) {
+            EXPECT_EQ(loaded.content.IsLevelPlayable(i), c.broken.count(i) == 0) << "level " << i;
+        }
     }
+    const auto whole = Load();
+    EXPECT_TRUE(whole.content.IsLevelPlayable(0) && whole.content.IsLevelPlayable(1));
+    EXPECT_FALSE(whole.content.IsLevelPlayable(2)) << "there is no level 2";
 
     LogCapture log;
     const auto notJson = Load(kLevel, "CoreGame/FiguresConfig.json", "{ not json");
     ASSERT_FALSE(notJson.errors.empty());
     EXPECT_EQ(notJson.errors[0].rfind("CoreGame/FiguresConfig.json: ", 0), 0u) << notJson.errors[0];
     EXPECT_EQ(notJson.content.Levels.Levels.size(), 2u);
+    EXPECT_EQ(notJson.content.BrokenLevels, both);
+}
+
+// Values that would fault, hang or corrupt a level once played, one broken file each: every one is
+// refused with its file and field, and only the content holding it becomes unplayable.
+TEST(CoreGameContentReaderTest, ValuesThatWouldFaultOrCannotBePlayedAreRefused) {
+    const std::set<std::size_t> onlyLevel1{1};
+    const std::set<std::size_t> both{0, 1};
+    const auto files = ValidContent();
+    const auto asset = [&](const std::string& key, const std::string& from, const std::string& to) {
+        return Replaced(files.at(key), from, to);
+    };
+    const std::string buildings = "CoreGame/BuildingsConfig.json";
+    const std::string queue = "CoreGame/QueueConfig.json";
+    const std::string combo = "CoreGame/LinesComboConfig.json";
+    const std::string figures = "CoreGame/FiguresConfig.json";
+    const BrokenContentCase cases[] = {
+        {"an exchange rate of NaN", kLevel, buildings, asset(buildings, R"("ExchangeRate": 0.5)", R"("ExchangeRate": "NaN")"),
+         "CoreGame/BuildingsConfig.json: Buildings[0].RecipeBook[0].ExchangeRate: nan is no finite number", both},
+        {"an exchange rate of 1e30", kLevel, buildings, asset(buildings, R"("ExchangeRate": 0.5)", R"("ExchangeRate": 1e30)"),
+         "CoreGame/BuildingsConfig.json: Buildings[0].RecipeBook[0].ExchangeRate: 1e+30 lies outside (0, 1000]", both},
+        {"an endless appear animation", kLevel, queue,
+         asset(queue, R"("AppearAnimationDuration": 0.25)", R"("AppearAnimationDuration": "Infinity")"),
+         "CoreGame/QueueConfig.json: AppearAnimationDuration: inf is no finite number", both},
+        {"a collection flight that runs backwards", kLevel, "CoreGame/CollectBlockInBuildingConfig.json",
+         R"({"MoveDuration": -1})", "CoreGame/CollectBlockInBuildingConfig.json: MoveDuration: -1 lies outside 0 to 60",
+         both},
+        {"a tray scale of NaN", kLevel, queue, asset(queue, R"("QueueFigureScale": 0.5)", R"("QueueFigureScale": "NaN")"),
+         "CoreGame/QueueConfig.json: QueueFigureScale: nan is no finite number", both},
+        {"a lose share of NaN", kLevel, "CoreGame/LevelsConfig.json",
+         R"({"LoseRewardSavePercent": "NaN", "Levels": [)" + kLevel + ", " + kLevel + "]}",
+         "CoreGame/LevelsConfig.json: LoseRewardSavePercent: nan is no finite number", both},
+        {"a goal on resource 9", Changed(R"("Type": "Food")", R"("Type": 9)"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].Goal.ResourceToCollect[0].Type: 9 names no ResourceType member",
+         onlyLevel1},
+        {"relief 50 on the starting board", Changed(R"("BoardMatrix": ["Plain")", R"("BoardMatrix": [50)"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix[0]: 50 names no ReliefType member", onlyLevel1},
+        {"an ease that names none", kLevel, combo, asset(combo, R"("ScaleEase": "OutBack")", R"("ScaleEase": 99)"),
+         "CoreGame/LinesComboConfig.json: ScaleEase: 99 names no Ease member", both},
+        {"weights beyond 32 bits", kLevel, "CoreGame/BoardSteps/Fields.json",
+         R"({"Steps": [{"Figures": [{"Figure": "ShapeO", "Weight": 1}],
+            "Reliefs": [{"Relief": "Plain", "Weight": 2147483647}, {"Relief": "Plain", "Weight": 1}]}]})",
+         "CoreGame/BoardSteps/Fields.json: Steps[0].Reliefs: the total weight does not fit in 32 bits", both},
+        {"a board of 46341 x 46341", Changed(R"("BoardSize": {"x": 2, "y": 2})", R"("BoardSize": {"x": 46341, "y": 46341})"),
+         "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].BoardSize: (46341, 46341) is no board size; a board has 1 to 32 "
+         "cells a side",
+         onlyLevel1},
+        {"a reach of 2147483647", kLevel, buildings,
+         asset(buildings, R"("AffectedRangeHorizontal": 2)", R"("AffectedRangeHorizontal": 2147483647)"),
+         "CoreGame/BuildingsConfig.json: Buildings[0].AffectedRangeHorizontal: 2147483647 lies outside 0 to 32", both},
+        {"a tray of 10,000,000 slots", kLevel, queue, asset(queue, R"("MaxQueueSize": 2)", R"("MaxQueueSize": 10000000)"),
+         "CoreGame/QueueConfig.json: MaxQueueSize: 10000000 lies outside 1 to 8", both},
+        {"a goal beyond any play", Changed(R"("Count": 4)", R"("Count": 2000000000)"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].Goal.ResourceToCollect[0].Count: 2000000000 lies outside 1 to 100000",
+         onlyLevel1},
+        {"a reward beyond any wallet", Changed(R"("Count": 10)", R"("Count": 2000000000)"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].Rewards[0].Count: 2000000000 lies outside 0 to 1000000", onlyLevel1},
+        {"a line multiplier of 1e30", kLevel, combo, asset(combo, R"("Multiplier": 1.5)", R"("Multiplier": 1e30)"),
+         "CoreGame/LinesComboConfig.json: RewardMultipliers[0].Multiplier: 1e+30 lies outside 0 to 100", both},
+        {"a goal no building of the level makes", Changed(R"("Type": "Food")", R"("Type": "Wood")"), "", "",
+         "CoreGame/LevelsConfig.json: Levels[1].Goal.ResourceToCollect[0].Type: no building the level holds or "
+         "deals makes Wood from land it holds or deals",
+         onlyLevel1},
+        {"a figure between cells", kLevel, figures, asset(figures, R"({"x": 0.5, "y": 0, "z": -0.5}])", R"({"x": 0.8, "y": 0, "z": -0.5}])"),
+         "CoreGame/FiguresConfig.json: Figures[1].Prefab.Blocks: the blocks must stand on distinct whole cells, at "
+         "most 4 cells from the first, on one level",
+         both},
+        {"a figure with two blocks on one cell", kLevel, figures,
+         asset(figures, R"({"x": 0.5, "y": 0, "z": -0.5}])", R"({"x": -0.5, "y": 0, "z": 0.5}])"),
+         "CoreGame/FiguresConfig.json: Figures[1].Prefab.Blocks: the blocks must stand on distinct whole cells, at "
+         "most 4 cells from the first, on one level",
+         both},
+        {"a starting board nothing fits", Changed(R"(["Plain", "None", "None", "BuildingWindmill"])",
+                                                  R"(["Plain", "Plain", "Plain", "BuildingWindmill"])"),
+         "", "", "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix: no figure the level deals first fits the starting board",
+         onlyLevel1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const auto loaded = Load(c.level, c.key, c.text);
+        EXPECT_EQ(loaded.errors, std::vector<std::string>{c.expected});
+        EXPECT_EQ(loaded.content.BrokenLevels, c.broken);
+    }
 }
 
 }  // namespace
