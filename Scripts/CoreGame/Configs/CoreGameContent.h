@@ -8,6 +8,7 @@
 #include "Scripts/CoreGame/Buildings/ParachuteViewConfig.h"
 #include "Scripts/CoreGame/Burning/BurningCellsConfig.h"
 #include "Scripts/CoreGame/Configs/LevelsConfig.h"
+#include "Scripts/CoreGame/Configs/ResourcesViewsConfig.h"
 #include "Scripts/CoreGame/Configs/UIGameCoreConfig.h"
 #include "Scripts/CoreGame/Figures/FiguresConfig.h"
 #include "Scripts/CoreGame/Relief/ReliefsConfig.h"
@@ -17,7 +18,7 @@
 namespace landrix {
 
 // The board content of the game, as shipped in the assets: figures, buildings, land meshes, tray
-// settings, screen settings, the levels with their board steps, and the turn's rewards and
+// settings, screen settings, resource icons, the levels with their board steps, and the turn's rewards and
 // animations.
 struct CoreGameContent {
     FiguresConfig Figures;
@@ -25,6 +26,7 @@ struct CoreGameContent {
     ReliefsConfig Reliefs;
     QueueConfig Queue;
     UIGameCoreConfig UIGameCore;
+    ResourcesViewsConfig ResourcesViews;
     LevelsConfig Levels;
     LinesComboConfig LinesCombo;
     CollectBlockInBuildingConfig CollectBlockInBuilding;

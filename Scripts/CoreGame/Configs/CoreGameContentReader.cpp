@@ -142,6 +142,7 @@ CoreGameContent CoreGameContentReader::Load(const AssetCatalog& catalog, std::ve
     shared &= ReadAsset(catalog, "CoreGame/ReliefsConfig.json", content.Reliefs, errors);
     shared &= ReadAsset(catalog, "CoreGame/QueueConfig.json", content.Queue, errors);
     shared &= ReadAsset(catalog, "CoreGame/UIGameCoreConfig.json", content.UIGameCore, errors);
+    shared &= ReadAsset(catalog, "CoreGame/ResourcesViewsConfig.json", content.ResourcesViews, errors);
     shared &= ReadAsset(catalog, "CoreGame/LinesComboConfig.json", content.LinesCombo, errors);
     shared &= ReadAsset(catalog, "CoreGame/CollectBlockInBuildingConfig.json", content.CollectBlockInBuilding, errors);
     shared &= ReadAsset(catalog, "CoreGame/BurningCellsConfig.json", content.BurningCells, errors);

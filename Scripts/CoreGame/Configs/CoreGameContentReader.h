@@ -10,7 +10,8 @@ namespace landrix {
 
 // Reads the board content from its JSON assets in the catalog:
 //   CoreGame/FiguresConfig.json, CoreGame/BuildingsConfig.json, CoreGame/ReliefsConfig.json,
-//   CoreGame/QueueConfig.json, CoreGame/UIGameCoreConfig.json, CoreGame/LevelsConfig.json,
+//   CoreGame/QueueConfig.json, CoreGame/UIGameCoreConfig.json, CoreGame/ResourcesViewsConfig.json,
+//   CoreGame/LevelsConfig.json,
 //   CoreGame/BoardSteps/{name}.json for every step collection a level names, and the turn's
 //   CoreGame/LinesComboConfig.json, CoreGame/CollectBlockInBuildingConfig.json,
 //   CoreGame/BurningCellsConfig.json and CoreGame/ParachuteViewConfig.json.

@@ -25,6 +25,7 @@ constexpr const char* BuildingsAsset = "CoreGame/BuildingsConfig.json";
 constexpr const char* ReliefsAsset = "CoreGame/ReliefsConfig.json";
 constexpr const char* QueueAsset = "CoreGame/QueueConfig.json";
 constexpr const char* UIGameCoreAsset = "CoreGame/UIGameCoreConfig.json";
+constexpr const char* ResourcesViewsAsset = "CoreGame/ResourcesViewsConfig.json";
 constexpr const char* LevelsAsset = "CoreGame/LevelsConfig.json";
 constexpr const char* LinesComboAsset = "CoreGame/LinesComboConfig.json";
 constexpr const char* CollectAsset = "CoreGame/CollectBlockInBuildingConfig.json";
@@ -382,6 +383,10 @@ void CheckLevel(const LevelData& level, std::size_t index, const CoreGameContent
                          fmt::format("no building the level holds or deals makes {0} from land it holds or deals",
                                      ToString(goal[i].Type)));
         }
+        ItemViewData<ResourceType> icon;
+        if (!problems.Reported(type) && !content.ResourcesViews.TryGetItemViewData(goal[i].Type, icon)) {
+            problems.Add(scope, type, fmt::format("ResourcesViewsConfig has no icon for {0}", ToString(goal[i].Type)));
+        }
         CheckRange(goal[i].Count, 1, Validator::MaxGoalCount, scope, goalWhere[i] / "Count", problems);
     }
     for (std::size_t i = 0; i < level.Rewards.size(); ++i) {
@@ -508,6 +513,7 @@ void CheckSharedValues(const CoreGameContent& content, Problems& problems) {
     problems.CheckValues(content.Reliefs, all, {ReliefsAsset, ""});
     problems.CheckValues(content.Queue, all, {QueueAsset, ""});
     problems.CheckValues(content.UIGameCore, all, {UIGameCoreAsset, ""});
+    problems.CheckValues(content.ResourcesViews, all, {ResourcesViewsAsset, ""});
     problems.CheckValues(content.LinesCombo, all, {LinesComboAsset, ""});
     problems.CheckValues(content.CollectBlockInBuilding, all, {CollectAsset, ""});
     problems.CheckValues(content.BurningCells, all, {BurningAsset, ""});

@@ -64,9 +64,32 @@ void DescribeBoard() {
         .Field("AffectedRangeHorizontal", &BuildingData::AffectedRangeHorizontal)
         .Field("AffectedRangeVertical", &BuildingData::AffectedRangeVertical)
         .Field("AffectedRangeDiagonal", &BuildingData::AffectedRangeDiagonal);
+    DescribeEnum("PredefinedTileTypes", AutoTilingUtils::PredefinedTileTypesNames);
+    Describe<AutoTilingUtils::TileData>("TileData")
+        .Field("TileType", &AutoTilingUtils::TileData::TileType)
+        .Field("Sprite", &AutoTilingUtils::TileData::Sprite)
+        .Field("SpriteRotation", &AutoTilingUtils::TileData::SpriteRotation);
+    Describe<AvailableCellHighlightColorData>("AvailableCellHighlightColorData")
+        .Field("ReliefType", &AvailableCellHighlightColorData::ReliefType)
+        .Field("HighlightColor", &AvailableCellHighlightColorData::HighlightColor);
+    Describe<LookAtCameraConfig>("LookAtCameraConfig")
+        .Field("LookAtCameraRotation", &LookAtCameraConfig::LookAtCameraRotation);
     Describe<BuildingsConfig>("BuildingsConfig")
         .Field("Buildings", &BuildingsConfig::Buildings)
-        .Field("ResourceHintViewOffset", &BuildingsConfig::ResourceHintViewOffset);
+        .Field("HighlightObjectPrefab", &BuildingsConfig::HighlightObjectPrefab)
+        .Field("HighlightObjectOffset", &BuildingsConfig::HighlightObjectOffset)
+        .Field("EffectAreaHighlightTilesData", &BuildingsConfig::EffectAreaHighlightTilesData)
+        .Field("ResourceHintViewPrefab", &BuildingsConfig::ResourceHintViewPrefab)
+        .Field("ResourceHintViewOffset", &BuildingsConfig::ResourceHintViewOffset)
+        .Field("AvailableCellHighlightPrefab", &BuildingsConfig::AvailableCellHighlightPrefab)
+        .Field("AvailableCellOffset", &BuildingsConfig::AvailableCellOffset)
+        .Field("AvailableCellHighlightColorsData", &BuildingsConfig::AvailableCellHighlightColorsData)
+        .Field("LookAtCameraConfig", &BuildingsConfig::LookAtCameraConfig);
+    Describe<ItemViewData<ResourceType>>("ResourceItemViewData")
+        .Field("ItemType", &ItemViewData<ResourceType>::ItemType)
+        .Field("Icon", &ItemViewData<ResourceType>::Icon);
+    Describe<ResourcesViewsConfig>("ResourcesViewsConfig")
+        .Field("ItemsData", &ResourcesViewsConfig::ItemsData);
     Describe<ReliefMeshData>("ReliefMeshData")
         .Field("ReliefType", &ReliefMeshData::ReliefType)
         .Field("BoxMeshes", &ReliefMeshData::BoxMeshes)

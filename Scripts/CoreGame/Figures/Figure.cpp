@@ -50,6 +50,19 @@ void Figure::SetBlocksMeshes(const std::vector<std::string>& possibleMeshes, IRa
     for (auto* block : _blocks) block->SetMesh(ListExtensions::SelectRandom(possibleMeshes, random));
 }
 
+float Figure::GetTotalWidth() const {
+    if (_blocks.empty()) return 0.0f;
+    float left = INFINITY;
+    float right = -INFINITY;
+    for (const auto* block : _blocks) {
+        const float x = block->Position().x;
+        const float half = block->LocalScale().x / 2;
+        left = std::min(left, x - half);
+        right = std::max(right, x + half);
+    }
+    return right - left;
+}
+
 void Figure::HandleBuildingBlocks(const BuildingData& buildingData) {
     for (std::size_t i = 0; i < _ownedBlocks.size(); ++i) {
         const auto& old = *_ownedBlocks[i];

@@ -63,6 +63,10 @@ public:
     // Each block, in order, wears a mesh picked uniformly from the list; an empty list changes nothing.
     void SetBlocksMeshes(const std::vector<std::string>& possibleMeshes, IRandom& random);
 
+    // The width along world x that the blocks span, each block counted as wide as its own x scale;
+    // 0 for a figure without blocks.
+    float GetTotalWidth() const;
+
 private:
     explicit Figure(const FigureTemplate& prefab);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -23,7 +24,15 @@ std::map<std::string, std::string> ValidContent() {
                 "ColliderSize": {"x": 2, "y": 1, "z": 2}}}]})"},
         {"CoreGame/BuildingsConfig.json", R"({"Buildings": [{"BuildingType": "BuildingWindmill",
             "RecipeBook": [{"SourceReliefType": "Plain", "ExchangeRate": 0.5}], "BuildingPrefab": "Buildings/Windmill",
-            "AffectedRangeHorizontal": 2}]})"},
+            "AffectedRangeHorizontal": 2}],
+            "HighlightObjectPrefab": "Hints/Outline", "HighlightObjectOffset": {"x": 0, "y": 0.1, "z": 0},
+            "EffectAreaHighlightTilesData": [{"TileType": "Floor", "Sprite": "Tiles/Floor"},
+                {"TileType": "LeftWall", "Sprite": "Tiles/Wall", "SpriteRotation": {"x": 0, "y": 0.7071068, "z": 0, "w": 0.7071068}}],
+            "ResourceHintViewPrefab": "Hints/Resource", "AvailableCellHighlightPrefab": "Hints/Cell",
+            "AvailableCellOffset": {"x": 0, "y": 0.05, "z": 0},
+            "AvailableCellHighlightColorsData": [{"ReliefType": "Plain", "HighlightColor": {"r": 1, "g": 1, "b": 0, "a": 1}},
+                {"ReliefType": "Forest", "HighlightColor": {"r": 0, "g": 1, "b": 0, "a": 0.5}}],
+            "LookAtCameraConfig": {"LookAtCameraRotation": {"x": 0.5, "y": 0, "z": 0, "w": 0.8660254}}})"},
         {"CoreGame/ReliefsConfig.json", R"({"ReliefMeshesData": [
             {"ReliefType": "Plain", "BoxMeshes": ["p"], "ReliefMeshes": ["P"]},
             {"ReliefType": "Forest", "BoxMeshes": ["f"], "ReliefMeshes": ["F"]},
@@ -34,6 +43,8 @@ std::map<std::string, std::string> ValidContent() {
         {"CoreGame/UIGameCoreConfig.json",
          R"({"ResourceViewInfos": [{"ResourceType": "Food", "ResourceSprite": "food"}],
             "DelayBeforOpenWinScreen": 1.5})"},
+        {"CoreGame/ResourcesViewsConfig.json", R"({"ItemsData": [{"ItemType": "Food", "Icon": "Icons/Food"},
+            {"ItemType": "Food", "Icon": "Icons/Food2"}]})"},
         {"CoreGame/BoardSteps/Fields.json", R"({"Steps": [{"Figures": [{"Figure": "ShapeO", "Weight": 1,
             "RotationSettings": [{"Angle": 90, "Weight": 1}]}], "Reliefs": [{"Relief": "Plain", "Weight": 2}]}]})"},
         {"CoreGame/BoardSteps/Mill.json",
@@ -142,6 +153,43 @@ TEST(CoreGameContentReaderTest, AValidSetReadsWithoutAnyProblem) {
     EXPECT_EQ(content.ParachuteView.TryGetParachuteViewData(ReliefType::BuildingWindmill)->Mesh, "Parachutes/Windmill");
     EXPECT_EQ(content.ParachuteView.BuildingFlyAwayDirections, std::vector<Vec2>{Vec2(1, 0.5f)});
     EXPECT_EQ(content.ParachuteView.BufferDistanceToScreenEdge, 2.0f) << "default";
+}
+
+TEST(CoreGameContentReaderTest, TheBoardHintsReadWithTheBuildingsAndFallBackToTheirFirstEntry) {
+    LogCapture log;
+    const auto loaded = Load();
+    ASSERT_TRUE(loaded.errors.empty()) << ::testing::PrintToString(loaded.errors);
+    const auto& buildings = loaded.content.Buildings;
+    EXPECT_EQ(buildings.HighlightObjectPrefab, "Hints/Outline");
+    EXPECT_EQ(buildings.HighlightObjectOffset, Vec3(0, 0.1f, 0));
+    EXPECT_EQ(buildings.ResourceHintViewPrefab, "Hints/Resource");
+    EXPECT_EQ(buildings.AvailableCellHighlightPrefab, "Hints/Cell");
+    EXPECT_EQ(buildings.AvailableCellOffset, Vec3(0, 0.05f, 0));
+    EXPECT_EQ(buildings.LookAtCameraRotation(), Quaternion(0.5f, 0, 0, 0.8660254f));
+
+    using AutoTilingUtils::PredefinedTileTypes;
+    struct TileCase {
+        int sum;
+        const char* sprite;
+    };
+    for (const auto& c : {TileCase{7, "Tiles/Wall"}, TileCase{11, "Tiles/Floor"}, TileCase{15, "Tiles/Floor"},
+                          TileCase{5, "Tiles/Floor"}}) {
+        ASSERT_NE(buildings.GetEffectAreaHighlightTileData(c.sum), nullptr);
+        EXPECT_EQ(buildings.GetEffectAreaHighlightTileData(c.sum)->Sprite, c.sprite) << "sum " << c.sum;
+    }
+    EXPECT_EQ(buildings.GetEffectAreaHighlightTileData(7)->TileType, PredefinedTileTypes::LeftWall);
+    EXPECT_EQ(buildings.GetAvailableCellHighlightColor(ReliefType::Forest), Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(buildings.GetAvailableCellHighlightColor(ReliefType::River), Color(1, 1, 0, 1))
+        << "a land kind without its own colour takes the first";
+    EXPECT_EQ(BuildingsConfig().GetEffectAreaHighlightTileData(0), nullptr);
+    EXPECT_EQ(BuildingsConfig().GetAvailableCellHighlightColor(ReliefType::Plain), Color());
+
+    const auto& icons = loaded.content.ResourcesViews;
+    ItemViewData<ResourceType> icon;
+    ASSERT_TRUE(icons.TryGetItemViewData(ResourceType::Food, icon));
+    EXPECT_EQ(icon.Icon, "Icons/Food") << "the first entry of a resource";
+    EXPECT_FALSE(icons.TryGetItemViewData(ResourceType::Stone, icon));
+    EXPECT_TRUE(icon.Icon.empty());
 }
 
 // A step collection shared by levels is reported once, where it is first used (level 0 here).
@@ -363,6 +411,10 @@ TEST(CoreGameContentReaderTest, ValuesThatWouldFaultOrCannotBePlayedAreRefused) 
          "CoreGame/FiguresConfig.json: Figures[1].Prefab.Blocks: the blocks must stand on distinct whole cells, at "
          "most 4 cells from the first, on one level",
          both},
+        {"a goal resource without an icon", kLevel, "CoreGame/ResourcesViewsConfig.json",
+         R"({"ItemsData": [{"ItemType": "Wood", "Icon": "Icons/Wood"}]})",
+         "CoreGame/LevelsConfig.json: Levels[0].Goal.ResourceToCollect[0].Type: ResourcesViewsConfig has no icon for Food",
+         both},
         {"a starting board nothing fits", Changed(R"(["Plain", "None", "None", "BuildingWindmill"])",
                                                   R"(["Plain", "Plain", "Plain", "BuildingWindmill"])"),
          "", "", "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix: no figure the level deals first fits the starting board",
@@ -372,7 +424,10 @@ TEST(CoreGameContentReaderTest, ValuesThatWouldFaultOrCannotBePlayedAreRefused) 
         SCOPED_TRACE(c.name);
         LogCapture log;
         const auto loaded = Load(c.level, c.key, c.text);
-        EXPECT_EQ(loaded.errors, std::vector<std::string>{c.expected});
+        ASSERT_FALSE(loaded.errors.empty());
+        EXPECT_EQ(loaded.errors[0], c.expected);
+        EXPECT_LE(loaded.errors.size(), std::max<std::size_t>(c.broken.size(), 1))
+            << "at most one message for each level it breaks: " << ::testing::PrintToString(loaded.errors);
         EXPECT_EQ(loaded.content.BrokenLevels, c.broken);
     }
 }

@@ -113,5 +113,30 @@ TEST(FigureTest, DestroyingAFigureCancelsItsToken) {
     EXPECT_EQ(board.factory.Count(), 0u);
 }
 
+TEST(FigureTest, TheTotalWidthSpansTheBlocksAlongWorldXEachAsWideAsItsOwnScale) {
+    Board board({8, 8});
+    struct Case {
+        FigureType type;
+        float yaw;
+        float figureScale;
+        float width;
+    };
+    const Case cases[] = {
+        {FigureType::ShapeI, 0.0f, 1.0f, 1.0f},   // upright: one column
+        {FigureType::ShapeI, 90.0f, 1.0f, 4.0f},  // lying along x
+        {FigureType::ShapeT, 0.0f, 1.0f, 3.0f},
+        {FigureType::ShapeO, 0.0f, 0.5f, 1.5f},   // a tray figure: its blocks stand half as far apart
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << ToString(c.type) << " turned " << c.yaw);
+        auto& figure = board.Make(c.type, ReliefType::Plain, c.yaw);
+        figure.SetLocalScale(Vec3(c.figureScale, c.figureScale, c.figureScale));
+        EXPECT_NEAR(figure.GetTotalWidth(), c.width, 1e-5f);
+    }
+    auto& single = board.Make(FigureType::SingleBlock);
+    single.Blocks()[0]->SetLocalScale(Vec3(2.0f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(single.GetTotalWidth(), 2.0f);
+}
+
 }  // namespace
 }  // namespace landrix
