@@ -2,7 +2,7 @@
 // win it over a run of seeds (taking the revives the level allows, with burning off), how many
 // figures they have to spare when they win, and how they lose. Prints the table that
 // docs/board-content.md shows. Not run by CI; usage:
-//   campaign_figures [seeds (200)] [first level] [last level]
+//   campaign_figures [seeds (200)] [first level] [last level] [assets folder (the shipped ones)]
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +65,7 @@ std::string Mean(int total, int count) {
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::atoi(argv[1]) : 200;
     Log::SetStderrEnabled(false);
-    AssetCatalog catalog({LANDRIX_SOURCE_ASSETS_DIR});
+    AssetCatalog catalog({argc > 4 ? argv[4] : LANDRIX_SOURCE_ASSETS_DIR});
     std::vector<std::string> errors;
     const auto content = CoreGameContentReader::Load(catalog, errors);
     if (!errors.empty()) {

@@ -49,10 +49,10 @@ class LevelPlaythroughCaseTest : public LevelPlaythroughTest,
                                  public ::testing::WithParamInterface<PlaythroughCase> {};
 
 const PlaythroughCase playthroughCases[] = {
-    {"TheQuarryLevelIsWonWithBuildingsFromTheQueue", 4, 2024, false, Player::Greedy, Outcome::Won},
-    {"AMixedLevelIsWonWithFilledLinesBurningAway", 6, 7, true, Player::Greedy, Outcome::Won},
+    {"TheQuarryLevelIsWonWithBuildingsFromTheQueue", 6, 2024, false, Player::Greedy, Outcome::Won},
+    {"AMixedLevelIsWonWithFilledLinesBurningAway", 5, 7, true, Player::Greedy, Outcome::Won},
     {"AFourResourceLevelIsLostWhenNoTrayFigureFits", 12, 7, false, Player::Greedy, Outcome::NoFigureFits},
-    {"CarelessPlayIsLostWhenNoTrayFigureFits", 1, 2024, false, Player::FirstFit, Outcome::NoFigureFits},
+    {"CarelessPlayIsLostWhenNoTrayFigureFits", 7, 2024, false, Player::FirstFit, Outcome::NoFigureFits},
 };
 
 TEST_P(LevelPlaythroughCaseTest, PlaysTheShippedLevelToItsEnd) {
@@ -106,29 +106,36 @@ TEST_P(LevelPlaythroughCaseTest, PlaysTheShippedLevelToItsEnd) {
 // With burning off (the default) only buildings clear the board, so every shipped level must be
 // won by consuming land alone: the search player wins each level on every seed of a fixed set,
 // taking the revives the level allows. The figures over 200 seeds are in docs/board-content.md
-// (bench/campaign).
-TEST_F(LevelPlaythroughTest, TheSearchPlayerWinsEveryShippedLevelOnEachSeedOfTheSet) {
-    constexpr unsigned seeds[] = {3, 17, 100, 2024, 4711};
-    for (std::size_t i = 0; i < content->Levels.Levels.size(); ++i) {
-        const int level = static_cast<int>(i);
-        for (const unsigned seed : seeds) {
-            LevelRun run(*content, level, seed + static_cast<unsigned>(level));
-            ASSERT_FALSE(run.Features().IsBurningFilledLinesEnabled);
-            const auto result = run.Play(Player::Search, true);
-            EXPECT_TRUE(result.problems.empty()) << ::testing::PrintToString(result.problems);
-            std::string progress;
-            for (const auto& entry : content->Levels.Levels[i].Goal.ResourceToCollect) {
-                progress += std::string(" ") + std::string(ToString(entry.Type)) + " " +
-                            std::to_string(run.Collector().GetResourceProgress(entry.Type).ToDouble()) + "/" +
-                            std::to_string(entry.Count);
-            }
-            EXPECT_EQ(result.outcome, Outcome::Won)
-                << run.Picture() << "Levels[" << i << "], seed " << seed << ": " << ToString(result.outcome)
-                << " after " << result.drops << " landings with " << result.figuresLeft << " figure(s) left,"
-                << progress;
+// (bench/campaign). One test per level, so that they run side by side.
+class ShippedLevelTest : public LevelPlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelTest, TheSearchPlayerWinsItOnEachSeedOfTheSet) {
+    const int level = GetParam();
+    const auto levels = static_cast<int>(content->Levels.Levels.size());
+    if (level >= levels) GTEST_SKIP() << "the campaign has " << levels << " levels";
+    const auto& goal = content->Levels.Levels[static_cast<std::size_t>(level)].Goal.ResourceToCollect;
+    for (const unsigned seed : {3u, 17u, 100u, 2024u, 4711u}) {
+        LevelRun run(*content, level, seed + static_cast<unsigned>(level));
+        ASSERT_FALSE(run.Features().IsBurningFilledLinesEnabled);
+        const auto result = run.Play(Player::Search, true);
+        EXPECT_TRUE(result.problems.empty()) << ::testing::PrintToString(result.problems);
+        std::string progress;
+        for (const auto& entry : goal) {
+            progress += std::string(" ") + std::string(ToString(entry.Type)) + " " +
+                        std::to_string(run.Collector().GetResourceProgress(entry.Type).ToDouble()) + "/" +
+                        std::to_string(entry.Count);
         }
+        EXPECT_EQ(result.outcome, Outcome::Won)
+            << run.Picture() << "seed " << seed << ": " << ToString(result.outcome) << " after " << result.drops
+            << " landings with " << result.figuresLeft << " figure(s) left," << progress;
     }
 }
+
+TEST_F(LevelPlaythroughTest, TheCampaignHasTheLevelsItsTestsCover) {
+    EXPECT_EQ(content->Levels.Levels.size(), 13u) << "the level tests below cover levels 0 to 12";
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevelTest, ::testing::Range(0, 13));
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPlaythroughCaseTest, ::testing::ValuesIn(playthroughCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -90,6 +90,28 @@ TEST_F(ShippedContentTest, EveryGoalResourceHasItsLandAndABuildingInTheLevel) {
     }
 }
 
+// A revive comes when the figures ran out, so it must not deal a building the goal has no use for.
+TEST_F(ShippedContentTest, EveryBuildingARevivesDealsMakesAResourceOfItsLevelsGoal) {
+    for (std::size_t i = 0; i < content->Levels.Levels.size(); ++i) {
+        const auto& level = content->Levels.Levels[i];
+        std::set<ResourceType> goal;
+        for (const auto& entry : level.Goal.ResourceToCollect) goal.insert(entry.Type);
+        for (const auto& collection : level.ReviveSteps) {
+            for (const auto& step : collection->Steps) {
+                for (const auto& building : step.Buildings) {
+                    const auto* data = content->Buildings.GetBuildingData(building.ReliefType);
+                    ASSERT_NE(data, nullptr);
+                    bool serves = false;
+                    for (const auto& recipe : data->RecipeBook)
+                        serves |= goal.count(ReliefTypeExtension::GetResourceType(recipe.SourceReliefType)) != 0;
+                    EXPECT_TRUE(serves) << "Levels[" << i << "] revive \"" << collection->Name << "\" deals "
+                                        << ToString(building.ReliefType);
+                }
+            }
+        }
+    }
+}
+
 // Plain land and the windmill come first, then one new resource at a time.
 TEST_F(ShippedContentTest, TheCampaignIntroducesOneResourceAtATimeStartingWithFood) {
     std::set<ResourceType> known;
