@@ -229,8 +229,8 @@ void CheckStep(const BoardStep& step, const Scope& scope, const Where& where, co
 struct LevelSupply {
     std::set<ReliefType> Land;
     std::set<ReliefType> Buildings;
-    // The shapes the first tray can be dealt, each with the turns it can come in.
-    std::map<FigureType, std::set<float>> FirstShapes;
+    // The shapes its play steps (not the revive's) deal, each with the turns it can come in.
+    std::map<FigureType, std::set<float>> PlayShapes;
 };
 
 template <class Entry, class F>
@@ -242,7 +242,7 @@ void ForEachDealt(const std::vector<Entry>& entries, F&& f) {
 
 void AddShapes(const std::vector<FiguresInStep>& shapes, LevelSupply& supply) {
     ForEachDealt(shapes, [&](const FiguresInStep& shape) {
-        auto& turns = supply.FirstShapes[shape.Figure];
+        auto& turns = supply.PlayShapes[shape.Figure];
         if (shape.RotationSettings.empty()) turns.insert(0.0f);
         ForEachDealt(shape.RotationSettings, [&](const FigureRotateData& turn) { turns.insert(turn.Angle); });
     });
@@ -254,15 +254,15 @@ LevelSupply SupplyOf(const LevelData& level) {
         if (IsLand(relief)) supply.Land.insert(relief);
         if (IsBuilding(relief)) supply.Buildings.insert(relief);
     }
-    const auto add = [&](const LevelData::StepsCollections& collections, bool firstTray) {
+    const auto add = [&](const LevelData::StepsCollections& collections, bool inPlay) {
         for (const auto& collection : collections) {
             for (const auto& step : collection->Steps) {
                 if (step.IsBuildingStep()) {
                     ForEachDealt(step.Buildings, [&](const BuildingInStep& b) { supply.Buildings.insert(b.ReliefType); });
-                    if (firstTray) AddShapes(step.FiguresForBuildings, supply);
+                    if (inPlay) AddShapes(step.FiguresForBuildings, supply);
                 } else {
                     ForEachDealt(step.Reliefs, [&](const ReliefInStep& r) { supply.Land.insert(r.Relief); });
-                    if (firstTray) AddShapes(step.Figures, supply);
+                    if (inPlay) AddShapes(step.Figures, supply);
                 }
             }
         }
@@ -286,15 +286,15 @@ bool CanMake(ResourceType resource, const LevelSupply& supply, const BuildingsCo
     return false;
 }
 
-// Whether some shape the level deals first fits somewhere on its starting board, in a turn it
+// Whether some shape the level deals in play fits somewhere on its starting board, in a turn it
 // comes in. Unknown shapes and broken templates are reported elsewhere and count as fitting.
-bool FirstFigureFits(const LevelData& level, const LevelSupply& supply, const FiguresConfig& figures) {
+bool SomeDealtFigureFits(const LevelData& level, const LevelSupply& supply, const FiguresConfig& figures) {
     const Vec2Int size = level.BoardSize;
     const auto empty = [&](Vec2Int cell) {
         return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y &&
                level.BoardMatrix[static_cast<std::size_t>(cell.y * size.x + cell.x)] == ReliefType::None;
     };
-    for (const auto& [shape, turns] : supply.FirstShapes) {
+    for (const auto& [shape, turns] : supply.PlayShapes) {
         const auto* data = figures.GetFigureData(shape);
         if (data == nullptr) return true;
         for (const float turn : turns) {
@@ -310,7 +310,7 @@ bool FirstFigureFits(const LevelData& level, const LevelSupply& supply, const Fi
             }
         }
     }
-    return supply.FirstShapes.empty();
+    return supply.PlayShapes.empty();
 }
 
 std::size_t StepCount(const LevelData::StepsCollections& collections) {
@@ -395,8 +395,8 @@ void CheckLevel(const LevelData& level, std::size_t index, const CoreGameContent
             problems.Add(scope, reward[i] / "CurrencyType", "None is no currency");
         CheckRange(level.Rewards[i].Count, 0, Validator::MaxAmount, scope, reward[i] / "Count", problems);
     }
-    if (layoutSound && steps > 0 && !FirstFigureFits(level, supply, content.Figures)) {
-        problems.Add(scope, where / "BoardMatrix", "no figure the level deals first fits the starting board");
+    if (layoutSound && steps > 0 && !SomeDealtFigureFits(level, supply, content.Figures)) {
+        problems.Add(scope, where / "BoardMatrix", "no figure the level deals fits the starting board");
     }
 }
 

@@ -417,7 +417,7 @@ TEST(CoreGameContentReaderTest, ValuesThatWouldFaultOrCannotBePlayedAreRefused) 
          both},
         {"a starting board nothing fits", Changed(R"(["Plain", "None", "None", "BuildingWindmill"])",
                                                   R"(["Plain", "Plain", "Plain", "BuildingWindmill"])"),
-         "", "", "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix: no figure the level deals first fits the starting board",
+         "", "", "CoreGame/LevelsConfig.json: Levels[1].BoardMatrix: no figure the level deals fits the starting board",
          onlyLevel1},
     };
     for (const auto& c : cases) {
