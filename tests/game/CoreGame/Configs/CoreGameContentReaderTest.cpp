@@ -313,6 +313,12 @@ TEST(CoreGameContentReaderTest, AFaultLeavesUnplayableOnlyTheContentThatHoldsOrD
          "CoreGame/LevelsConfig.json: LoseRewardSavePercent: ", both},
         {"a level list that is no list", kLevel, "CoreGame/LevelsConfig.json", R"({"Levels": {}})",
          "CoreGame/LevelsConfig.json: Levels: expected a list of levels", {}},
+        // Nesting far past any content's is refused while parsing, before it can exhaust the stack.
+        {"a step collection nested 20000 deep", Changed(R"("ReviveSteps": ["Mill"])", R"("ReviveSteps": ["Spare"])"),
+         "CoreGame/BoardSteps/Spare.json", R"({"Steps": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+         "CoreGame/BoardSteps/Spare.json: ", onlyLevel1},
+        {"a shared asset nested 20000 deep", kLevel, "CoreGame/QueueConfig.json",
+         std::string(20000, '[') + std::string(20000, ']'), "CoreGame/QueueConfig.json: ", both},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
