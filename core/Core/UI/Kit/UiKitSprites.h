@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Sprite.h"
+
+namespace landrix {
+
+// The kit's pictures, drawn in code once and shared: rounded boxes sliced by their corners (so
+// they stretch to any size), a round close button and a coin. Antialiased by the distance of each
+// pixel to the shape's edge; the recipe is the code below.
+class UiKitSprites {
+public:
+    static std::shared_ptr<const Sprite> Frame();
+    static std::shared_ptr<const Sprite> TitleRibbon();
+    static std::shared_ptr<const Sprite> PrimaryButton();
+    static std::shared_ptr<const Sprite> SecondaryButton();
+    static std::shared_ptr<const Sprite> CloseButton();
+    static std::shared_ptr<const Sprite> CounterPill();
+    static std::shared_ptr<const Sprite> Coin();
+};
+
+}  // namespace landrix
