@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         int ran = 0;
         for (; ran < frames && !application.IsQuitRequested(); ++ran) loop.RunFrame();
         application.NotifyQuitting();
+        scenes.Shutdown();
         application.Preferences().Save();
         landrix::Log::Info("landrix: ran " + std::to_string(ran) + " frames");
         return application.ExitCode();

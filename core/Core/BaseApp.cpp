@@ -47,53 +47,61 @@ BaseApp::BaseContext BaseApp::FindBaseContext() const {
 }
 
 Task<> BaseApp::StartModule(const std::string& scene, SceneContext& moduleContext, Installer& moduleInstaller,
-                            BaseContext base, double startTime, bool& loadedRaised) {
+                            BaseContext base, double startTime, ModuleRun& run) {
     moduleContext.Installers().push_back(&moduleInstaller);
     moduleContext.SetParentContainer(base.container);
     moduleContext.Run();
     Container& container = moduleContext.GetContainer();
 
-    auto frame = NextFrame();
+    auto frame = NextFrame(run.SceneGone());
     co_await frame;
 
     std::vector<Task<>> initializing;
     for (IInitializeAsync* initializer : container.ResolveAll<IInitializeAsync>()) {
         initializing.push_back(initializer->InitializeAsync());
     }
-    auto initialized = WhenAll(initializing);
+    // A scene that dies meanwhile ends the start here, whatever its initializers do.
+    auto initialized = WithCancellation(WhenAll(initializing), run.SceneGone());
     co_await initialized;
 
     _moduleHistory->ReportLoadingTime(scene, static_cast<float>(Time::RealtimeSinceStartup() - startTime));
     _moduleHistory->SendModuleLoaded(container);
-    loadedRaised = true;
+    run.MarkLoaded();
     for (IBeginable* beginable : container.ResolveAll<IBeginable>()) beginable->Begin();
     _moduleHistory->SendModuleBegan(container);
 }
 
-Task<> BaseApp::WaitForFinish(const ModuleToken<>& token, CancellationToken sceneDestroyed) {
-    CompletionSource<> ended;
-    auto registration = sceneDestroyed.Register([ended] { ended.TrySetCanceled(); });
-    [](Task<> finished, CompletionSource<> done) -> detail::Detached {
-        try {
-            co_await finished;
-            done.TrySetResult();
-        } catch (...) {
-            done.TrySetCanceled();
-        }
-    }(token.WaitForResult(), ended);
-    auto waiting = ended.GetTask();
-    co_await waiting;
+BaseApp::ModuleRun::ModuleRun(BaseApp& app, Scene baseScene, SceneContext& moduleContext)
+    : _app(app),
+      _baseScene(baseScene),
+      _moduleScene(moduleContext.GetGameObject().GetScene()),
+      _context(&moduleContext),
+      _sceneGone(moduleContext.GetCancellationTokenOnDestroy()) {
+    _app._moduleHistory->SetBaseCamera(_app.BuildCamerasStack(_moduleScene));
+    _dying = moduleContext.ContainerDying().Subscribe([this](Container& container) {
+        Cancel();
+        Restore(&container);
+    });
 }
 
-Task<> BaseApp::FailModule(Scene baseScene, Scene moduleScene, SceneContext& moduleContext,
-                           bool loadedRaised) {
-    _moduleHistory->SetBaseCamera(DestroyCamerasStack(baseScene, moduleScene));
-    if (loadedRaised) _moduleHistory->SendModuleUnloaded(moduleContext.GetContainer());
+void BaseApp::ModuleRun::Restore(Container* moduleContainer) {
+    if (_restored) return;
+    _restored = true;
+    _app._moduleHistory->SetBaseCamera(_app.DestroyCamerasStack(_baseScene, _moduleScene));
+    if (_loaded && moduleContainer) _app._moduleHistory->SendModuleUnloaded(*moduleContainer);
+}
+
+Task<> BaseApp::ModuleRun::End() {
+    Cancel();
+    Restore(_context && _context->HasRun() ? &_context->GetContainer() : nullptr);
+    if (!_context || !_moduleScene.IsValid()) co_return;
     try {
-        auto unloading = SceneTools::UnloadScene(moduleScene);
+        auto unloading = SceneTools::UnloadScene(_moduleScene);
         co_await unloading;
+    } catch (const OperationCanceled&) {
+        // The application is shutting down: the scene goes with the others.
     } catch (...) {
-        Log::Exception(std::current_exception(), this);
+        Log::Exception(std::current_exception(), &_app);
     }
 }
 

@@ -27,12 +27,14 @@
 #include "engine/async/Time.h"
 #include "engine/async/Waits.h"
 #include "engine/async/WhenAll.h"
+#include "engine/async/WithCancellation.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerException.h"
 #include "engine/di/Id.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
 namespace landrix {
@@ -84,9 +86,11 @@ public:
     // finishes) and the arguments (as TModuleArguments; std::any, empty, when none are given). One
     // module at a time: the caller awaits the task before playing the next.
     //
-    // Errors reach the caller. When an installer, an InitializeAsync or a Begin throws, the module
-    // is cancelled, the cameras are restored, the unloaded event follows a loaded one, and the
-    // scene is unloaded before the error is rethrown.
+    // Errors reach the caller. Whichever way the call ends (an installer, an InitializeAsync, a
+    // Begin or the loading screen throws, the module scene dies, the application shuts down), the
+    // module is cancelled, the cameras are restored, the unloaded event follows a loaded one once,
+    // while the module's container still lives, and the scene, if it is still there, is unloaded.
+    // A module scene that dies while it runs, or a shutdown, ends the call as cancelled.
 
     template <class TModuleToken>
     Task<std::shared_ptr<TModuleToken>> PlayModule(std::string scene) {
@@ -118,12 +122,42 @@ private:
         Container* container;
     };
     BaseContext FindBaseContext() const;
+
+    // One module's run from its scene load on: the camera stack, the module's cancellation and
+    // what its end has to undo. Ending it is idempotent, so every exit path can end it.
+    class ModuleRun {
+    public:
+        // Stacks the cameras; when the module's context dies first, the run ends right then, while
+        // its container still lives.
+        ModuleRun(BaseApp& app, Scene baseScene, SceneContext& moduleContext);
+        ModuleRun(const ModuleRun&) = delete;
+        ModuleRun& operator=(const ModuleRun&) = delete;
+
+        CancellationToken Token() const { return _cancellation.Token(); }
+        // Cancelled when the module scene dies, or when the application shuts down.
+        CancellationToken SceneGone() const { return _sceneGone; }
+        void MarkLoaded() { _loaded = true; }
+        void Cancel() { _cancellation.Cancel(); }
+        // Cancels, restores the cameras, raises the unloaded event after a loaded one (once) and
+        // unloads the scene when it is still there; an unload error is logged.
+        Task<> End();
+
+    private:
+        void Restore(Container* moduleContainer);
+
+        BaseApp& _app;
+        Scene _baseScene;
+        Scene _moduleScene;
+        Ref<SceneContext> _context;
+        CancellationToken _sceneGone;
+        CancellationTokenSource _cancellation;
+        bool _loaded = false;
+        bool _restored = false;
+        Subscription _dying;
+    };
+
     Task<> StartModule(const std::string& scene, SceneContext& moduleContext, Installer& moduleInstaller,
-                       BaseContext base, double startTime, bool& loadedRaised);
-    Task<> FailModule(Scene baseScene, Scene moduleScene, SceneContext& moduleContext, bool loadedRaised);
-    // Completes when the token is finished; cancelled when the module scene dies first (the game
-    // shuts down while the module runs), which ends PlayModule without touching anything more.
-    static Task<> WaitForFinish(const ModuleToken<>& token, CancellationToken sceneDestroyed);
+                       BaseContext base, double startTime, ModuleRun& run);
 
     ModuleHistory* _moduleHistory = nullptr;
     ILoadingScreen* _systemView = nullptr;
@@ -138,50 +172,31 @@ Task<std::shared_ptr<TModuleToken>> BaseApp::PlayModuleInternal(std::string scen
         throw ContainerException("PlayModule needs a loading screen: nothing is bound as ILoadingScreen");
 
     auto token = std::make_shared<TModuleToken>();
-    CancellationTokenSource cancellation;
     const BaseContext base = FindBaseContext();
     const double startTime = Time::RealtimeSinceStartup();
 
     auto loading = SceneTools::LoadScene<SceneContext>(scene, true);
     SceneContext* moduleContext = co_await loading;
-    const Scene moduleScene = moduleContext->GetGameObject().GetScene();
 
-    _moduleHistory->SetBaseCamera(BuildCamerasStack(moduleScene));
-    ModuleInstaller<TModuleToken, TModuleArguments> installer(*token, cancellation.Token(),
-                                                              std::move(arguments));
-    bool loadedRaised = false;
+    ModuleRun run(*this, base.scene, *moduleContext);
+    ModuleInstaller<TModuleToken, TModuleArguments> installer(*token, run.Token(), std::move(arguments));
     std::exception_ptr failure;
     try {
-        auto starting = StartModule(scene, *moduleContext, installer, base, startTime, loadedRaised);
+        auto starting = StartModule(scene, *moduleContext, installer, base, startTime, run);
         co_await starting;
+        auto hiding = _systemView->HideLoading();
+        co_await hiding;
+        auto finished = WithCancellation(token->WaitForResult(), run.SceneGone());
+        co_await finished;
+        run.Cancel();
+        auto showing = _systemView->ShowLoading(_moduleHistory->GetAverageLoadingTime(scene));
+        co_await showing;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        cancellation.Cancel();
-        auto failing = FailModule(base.scene, moduleScene, *moduleContext, loadedRaised);
-        co_await failing;
-        std::rethrow_exception(failure);
-    }
-
-    auto hiding = _systemView->HideLoading();
-    co_await hiding;
-    auto finished = WaitForFinish(*token, moduleContext->GetCancellationTokenOnDestroy());
-    try {
-        co_await finished;
-    } catch (...) {
-        // The scene died first: the module's flows still stop.
-        cancellation.Cancel();
-        throw;
-    }
-
-    cancellation.Cancel();
-    auto showing = _systemView->ShowLoading(_moduleHistory->GetAverageLoadingTime(scene));
-    co_await showing;
-    _moduleHistory->SetBaseCamera(DestroyCamerasStack(base.scene, moduleScene));
-    _moduleHistory->SendModuleUnloaded(moduleContext->GetContainer());
-    auto unloading = SceneTools::UnloadScene(moduleScene);
-    co_await unloading;
+    auto ending = run.End();
+    co_await ending;
+    if (failure) std::rethrow_exception(failure);
     co_return token;
 }
 

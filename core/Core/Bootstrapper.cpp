@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/Time.h"
 #include "engine/async/Waits.h"
+#include "engine/async/WithCancellation.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -60,14 +61,13 @@ Task<> Bootstrapper::RunAsync(CancellationToken token) {
     _services = container.ResolveAll<Service>();
     for (Service* service : _services) service->CollectDependencies(_services);
     ServiceLoadOrder::BreakDependencyCycles(_services);
-    if (development) {
-        _services = ServiceLoadOrder::Sort(_services);
-        auto loading = ServiceLoadOrder::LoadOneByOne(_services);
-        co_await loading;
-    } else {
-        auto loading = ServiceLoadOrder::LoadAllAtOnce(_services);
-        co_await loading;
-    }
+    // The loads run on their own; when this object goes first (the application quits), start-up
+    // ends here and never starts the game on a dying container.
+    if (development) _services = ServiceLoadOrder::Sort(_services);
+    auto loading = WithCancellation(development ? ServiceLoadOrder::LoadOneByOne(_services)
+                                                : ServiceLoadOrder::LoadAllAtOnce(_services),
+                                    token);
+    co_await loading;
 
     container.Resolve<BaseApp>().StartGame();
 }

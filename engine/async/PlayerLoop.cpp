@@ -19,8 +19,7 @@ PlayerLoop::PlayerLoop(std::shared_ptr<IClock> clock)
 }
 
 PlayerLoop::~PlayerLoop() {
-    _shuttingDown = true;
-    AbortAll();
+    Shutdown();
     for (auto& slot : _slots) slot.callbacks->Clear();
     s_main = nullptr;
 }
@@ -48,6 +47,11 @@ void PlayerLoop::RunFrame() {
 
 void PlayerLoop::RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void PlayerLoop::Shutdown() {
+    _shuttingDown = true;
+    AbortAll();
 }
 
 void PlayerLoop::AddItem(PlayerLoopTiming timing, std::unique_ptr<IPlayerLoopItem> item) {

@@ -40,6 +40,12 @@ public:
     void RunFrame();
     void RunFrames(int count);
 
+    // Cancels every pending wait, again for waits added meanwhile, until none is left; from then
+    // on a new wait is cancelled as it is added. Owners must still be alive: the waiting flows
+    // resume now, with OperationCanceled. Repeating it, or destroying the loop, does nothing more.
+    void Shutdown();
+    bool IsShutDown() const { return _shuttingDown; }
+
     void AddItem(PlayerLoopTiming timing, std::unique_ptr<IPlayerLoopItem> item);
     // Called every frame at the timing, after that timing's waits.
     Subscription AddCallback(PlayerLoopTiming timing, std::function<void()> callback);

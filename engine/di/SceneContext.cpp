@@ -16,4 +16,9 @@ Container& SceneContext::GetContainer() const {
     return *_container;
 }
 
+void SceneContext::OnDestroy() {
+    if (_container) _containerDying.Invoke(*_container);
+    _container.reset();
+}
+
 }  // namespace landrix

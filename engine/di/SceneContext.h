@@ -5,6 +5,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
+#include "engine/reactive/Event.h"
 #include "engine/scene/Component.h"
 
 namespace landrix {
@@ -28,10 +29,14 @@ public:
     // The container; Run must have been called.
     Container& GetContainer() const;
 
+    // Raised as the component is destroyed, while its container still lives, just before it goes.
+    const Event<Container&>& ContainerDying() const { return _containerDying; }
+
 protected:
-    void OnDestroy() override { _container.reset(); }
+    void OnDestroy() override;
 
 private:
+    Event<Container&> _containerDying;
     std::vector<Installer*> _installers;
     Container* _parent = nullptr;
     std::unique_ptr<Container> _container;

@@ -459,6 +459,27 @@ void SceneManager::SendApplicationQuit() {
     ForEachActive([](Component& component) { component.OnApplicationQuit(); });
 }
 
+void SceneManager::Shutdown() {
+    std::vector<Ref<Object>> objects;
+    for (const auto& scene : _scenes) {
+        for (const auto& root : scene->roots) CollectObjects(*root, objects);
+    }
+    if (_dontDestroyOnLoad) {
+        for (const auto& root : _dontDestroyOnLoad->roots) CollectObjects(*root, objects);
+    }
+    // Cancellation runs handlers at once; an object a handler destroyed reads null and is skipped.
+    for (auto& object : objects) {
+        if (object && object->_destroySource) object->_destroySource->Cancel();
+    }
+    _loop.Shutdown();
+}
+
+void SceneManager::CollectObjects(GameObject& object, std::vector<Ref<Object>>& out) {
+    out.emplace_back(&object);
+    for (const auto& component : object._components) out.emplace_back(component.get());
+    for (const auto& child : object._children) CollectObjects(*child, out);
+}
+
 // ---- Destruction ----
 
 void SceneManager::QueueDestroy(Object& object) {

@@ -91,6 +91,12 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
+    // Ends every flow while what it belongs to still lives, before the scenes and the loop are
+    // torn down: cancels the destroy token of every object (as if all were being destroyed), then
+    // shuts the loop down, which cancels every pending wait until none re-arms. The objects stay
+    // until the scene manager is destroyed; no frame is meant to run after it.
+    void Shutdown();
+
 private:
     friend class Object;
     friend class GameObject;
@@ -165,6 +171,7 @@ private:
     void RunDestroyQueue();
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
+    void CollectObjects(GameObject& object, std::vector<Ref<Object>>& out);
 
     PlayerLoop& _loop;
     std::shared_ptr<SceneManager*> _self;  // read by pending loop items; cleared on destruction

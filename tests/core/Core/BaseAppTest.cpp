@@ -39,13 +39,17 @@ public:
     Task<> ShowLoading(float averageLoadingTime) override {
         _trace.push_back("show loading " + std::to_string(averageLoadingTime).substr(0, 3));
         co_await NextFrame();
+        if (showFails) throw std::runtime_error("show failed");
         _trace.push_back("shown");
     }
     Task<> HideLoading() override {
         _trace.push_back("hide loading");
         co_await NextFrame();
+        if (hideFails) throw std::runtime_error("hide failed");
         _trace.push_back("hidden");
     }
+    bool showFails = false;
+    bool hideFails = false;
 
 private:
     Trace& _trace;
@@ -241,6 +245,9 @@ protected:
             .AddTo(listening);
     }
 
+    // As the application quits: every flow ends while what it belongs to still lives.
+    ~BaseAppTest() override { scenes.Shutdown(); }
+
     struct RootInstaller : Installer {
         explicit RootInstaller(BaseAppTest& test) : test(test) {}
         void InstallBindings(Container& container) override {
@@ -271,10 +278,11 @@ protected:
         return playing;
     }
 
-    testing::ManualLoop loop{0.1};
-    SceneManager scenes;
+    // What the module's flows write to is made before, and so outlives, the scenes and the loop.
     Trace trace;
     RecordingLoadingScreen loadingScreen{trace};
+    testing::ManualLoop loop{0.1};
+    SceneManager scenes;
     RootInstaller rootInstaller{*this};
     Scene bootstrap;
     Camera* systemCamera = nullptr;
@@ -419,19 +427,79 @@ TEST_F(BaseAppTest, AFailingModuleIsCancelledAndUnloadedSoTheNextOneIsAlone) {
     EXPECT_FALSE(scenes.GetSceneByName("Level").IsValid());
 }
 
-TEST_F(BaseAppTest, AModuleWhoseSceneDiesWhileItRunsEndsAsCancelledWithNothingMoreDone) {
-    contents["Level"] = {};
+std::size_t UnloadedEvents(const Trace& trace) {
+    return static_cast<std::size_t>(std::count_if(trace.begin(), trace.end(), [](const std::string& line) {
+        return line.rfind("unloaded,", 0) == 0;
+    }));
+}
+
+TEST_F(BaseAppTest, ALoadingScreenThatFailsLeavesNothingOfTheModuleBehind) {
+    struct Case {
+        const char* what;
+        bool hideFails;
+        bool showFails;
+    };
+    for (const Case& c : {Case{"hiding", true, false}, Case{"showing", false, true}}) {
+        SCOPED_TRACE(c.what);
+        contents["Level"] = ModuleContent().WithCamera({"LevelCamera"});
+        loadingScreen.hideFails = c.hideFails;
+        loadingScreen.showFails = c.showFails;
+        trace.clear();
+        auto playing = app->PlayModule<LevelToken>("Level");
+        loop.Frames(10);
+        if (!c.hideFails) probe->Token->Finish(LevelResult::Win);
+        loop.Frames(10);
+        ASSERT_TRUE(playing.IsFaulted());
+        EXPECT_THROW(playing.GetResult(), std::runtime_error);
+        EXPECT_NE(std::find(trace.begin(), trace.end(), "cancelled"), trace.end());
+        EXPECT_EQ(UnloadedEvents(trace), 1u);
+        EXPECT_EQ(history->BaseCamera(), systemCamera);
+        EXPECT_EQ(systemCamera->RenderType(), CameraRenderType::Base);
+        EXPECT_EQ(scenes.SceneCount(), 1);
+        EXPECT_EQ(trace.back(), "scene unloaded Level");
+    }
+}
+
+TEST_F(BaseAppTest, AModuleWhoseSceneDiesWhileItRunsIsCancelledAndReportedUnloadedWhileItsContainerLives) {
+    contents["Level"] = ModuleContent().WithCamera({"LevelCamera"});
     auto playing = app->PlayModule<LevelToken>("Level");
     loop.Frames(5);
     ASSERT_NE(probe, nullptr);
     const CancellationToken moduleCancellation = probe->Cancellation;
+    onUnloaded = [this](Container& module) {
+        EXPECT_EQ(&module.Resolve<ModuleProbe>(), probe) << "listeners still reach the module's objects";
+    };
     trace.clear();
     auto unloading = scenes.UnloadSceneAsync("Level");
     loop.Frames(3);
     EXPECT_TRUE(playing.IsCanceled());
-    EXPECT_EQ(trace, (Trace{"scene unloaded Level"}));
+    EXPECT_EQ(trace, (Trace{"cancelled", "unloaded, base camera SystemCamera, 2 scenes", "scene unloaded Level"}));
     EXPECT_TRUE(moduleCancellation.IsCancellationRequested()) << "flows given the module's token stop too";
+    EXPECT_EQ(systemCamera->RenderType(), CameraRenderType::Base);
 }
+
+// The application quits after a number of frames of a module switch: from before the scene has
+// loaded to after the module has been left.
+class QuitDuringModuleSwitchTest : public BaseAppTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuitDuringModuleSwitchTest, EndsTheSwitchWhileEverythingLivesAndUndoesWhatItDid) {
+    contents["Level"] = ModuleContent().Init("A", 2).Begin("A").WithCamera({"LevelCamera"});
+    auto playing = app->PlayModule<LevelToken>("Level");
+    for (int frame = 0; frame < GetParam(); ++frame) {
+        if (frame == 8) probe->Token->Finish(LevelResult::Win);
+        loop.Frames(1);
+    }
+    scenes.Shutdown();
+    EXPECT_TRUE(playing.IsCompleted());
+    const bool loaded = std::find(trace.begin(), trace.end(), "loaded") != trace.end();
+    EXPECT_EQ(UnloadedEvents(trace), loaded ? 1u : 0u);
+    const auto cancelled = std::count(trace.begin(), trace.end(), "cancelled");
+    EXPECT_EQ(cancelled, loaded ? 1 : cancelled) << "a loaded module is cancelled";
+    EXPECT_LE(cancelled, 1);
+    EXPECT_EQ(systemCamera->RenderType(), CameraRenderType::Base);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFrame, QuitDuringModuleSwitchTest, ::testing::Range(0, 16));
 
 TEST_F(BaseAppTest, AnUnknownModuleSceneFailsBeforeAnythingChanges) {
     auto failing = app->PlayModule<LevelToken>("Nowhere");

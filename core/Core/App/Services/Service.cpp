@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/OperationCanceled.h"
 #include "engine/async/PlayerLoop.h"
 #include "engine/async/WhenAll.h"
 #include "engine/meta/TypeName.h"
@@ -65,6 +66,9 @@ Task<> Service::Load() {
         auto initialized = InitializeAsync();
         co_await initialized;
         if (_state != ServiceState::Ready) _state = ServiceState::Ready;
+    } catch (const OperationCanceled&) {
+        // The application is shutting down: the load ends quietly.
+        if (_state != ServiceState::Failed) _state = ServiceState::Failed;
     } catch (...) {
         if (_state != ServiceState::Failed) _state = ServiceState::Failed;
         LogException(std::current_exception());
