@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/BootstrapScene.h"
@@ -7,19 +8,61 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/FontFile.h"
 #include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
 #include "engine/input/Input.h"
 #include "engine/json/EngineTypes.h"
+#include "engine/platform/AppRunner.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/sdl/PngFile.h"
+#include "engine/platform/sdl/SdlAssetImporters.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/TtfGlyphSource.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
+
+constexpr const char* RegularFont = "Fonts/DejaVuSans.ttf";
+constexpr const char* BoldFont = "Fonts/DejaVuSans-Bold.ttf";
 
 std::filesystem::path ExecutablePath(const char* argv0) {
     std::error_code error;
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::absolute(argv0) : path;
 }
+
+std::unique_ptr<landrix::IPlatform> MakePlatform(const landrix::CommandLineOptions& options,
+                                                 landrix::Application& application,
+                                                 const std::filesystem::path& assets) {
+    if (options.Headless) return std::make_unique<landrix::HeadlessPlatform>();
+    landrix::SdlPlatformSettings settings;
+    settings.Width = options.WindowWidth;
+    settings.Height = options.WindowHeight;
+    settings.Fonts = {assets / RegularFont, assets / BoldFont};
+    return std::make_unique<landrix::SdlPlatform>(application, settings);
+}
+
+// The window draws text with the shipped faces; without them (logged) it keeps the fixed-width
+// layout of headless runs.
+std::unique_ptr<landrix::TtfGlyphSource> LoadGlyphs(landrix::AssetCatalog& catalog) {
+    try {
+        return std::make_unique<landrix::TtfGlyphSource>(catalog.LoadAsset<landrix::FontFile>(RegularFont).Result(),
+                                                         catalog.LoadAsset<landrix::FontFile>(BoldFont).Result());
+    } catch (const std::exception& error) {
+        landrix::Log::Error(std::string("Text keeps the fixed-width font: ") + error.what());
+        return nullptr;
+    }
+}
+
+// Puts the glyph source in use while it lives.
+class GlyphsInUse {
+public:
+    explicit GlyphsInUse(const landrix::IGlyphSource* source) { landrix::IGlyphSource::SetCurrent(source); }
+    ~GlyphsInUse() { landrix::IGlyphSource::SetCurrent(nullptr); }
+    GlyphsInUse(const GlyphsInUse&) = delete;
+    GlyphsInUse& operator=(const GlyphsInUse&) = delete;
+};
 
 }  // namespace
 
@@ -39,27 +82,46 @@ int main(int argc, char** argv) {
         // Descriptions are registered in a fixed order: engine, then framework, then game.
         landrix::RegisterEngineTypes();
         landrix::RegisterCoreTypes();
-        landrix::PlayerLoop loop;
         landrix::Application application({.DataDirectory = options.DataDirectory.value_or(std::filesystem::path())});
-        landrix::AssetCatalog catalog(
-            {landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR)});
+        const auto assets = landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR);
+        const auto platform = MakePlatform(options, application, assets);
+        landrix::PlayerLoop loop(platform->Clock());
+        landrix::AssetCatalog catalog({assets});
+        landrix::AddSdlAssetImporters(catalog);
+        const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
+        const GlyphsInUse glyphsInUse(glyphs.get());
         landrix::StringTables strings(catalog);
         landrix::SceneManager scenes(loop);
         landrix::Input input(loop);
+        const auto inputSource = input.AddSource(platform->InputSource());
         auto focus = application.FocusChanged().Subscribe([&](bool hasFocus) { scenes.SendApplicationFocus(hasFocus); });
         auto pause = application.PauseChanged().Subscribe([&](bool paused) { scenes.SendApplicationPause(paused); });
         auto quit = application.Quitting().Subscribe([&] { scenes.SendApplicationQuit(); });
         landrix::RegisterBootstrapScene(scenes);
         auto bootstrap = scenes.LoadSceneAsync("Bootstrap");
         (void)bootstrap;
-        const int frames = options.Frames.value_or(60);
-        int ran = 0;
-        for (; ran < frames && !application.IsQuitRequested(); ++ran) loop.RunFrame();
+
+        bool screenshotFailed = false;
+        landrix::AppRunSettings run;
+        run.Frames = options.Frames;
+        if (options.Screenshot) {
+            run.ScreenshotFrame = *options.Frames;
+            run.TakeScreenshot = [&](const landrix::Texture& image) {
+                try {
+                    landrix::PngFile::Write(image, *options.Screenshot);
+                } catch (const std::exception& error) {
+                    landrix::Log::Error(error.what());
+                    screenshotFailed = true;
+                }
+            };
+        }
+        landrix::AppRunner runner(*platform, loop, application);
+        const int ran = runner.Run(run);
         application.NotifyQuitting();
         scenes.Shutdown();
         application.Preferences().Save();
         landrix::Log::Info("landrix: ran " + std::to_string(ran) + " frames");
-        return application.ExitCode();
+        return screenshotFailed ? 1 : application.ExitCode();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "landrix: %s\n", error.what());
         return 1;

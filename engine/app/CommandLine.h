@@ -14,6 +14,9 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> DataDirectory;  // --data-dir DIR; none: the default
     bool Headless = false;                                // --headless
     std::optional<int> Frames;                            // --frames N; none: run until quit
+    int WindowWidth = 540;                                // --window WxH: the window's size in pixels
+    int WindowHeight = 960;
+    std::optional<std::filesystem::path> Screenshot;      // --screenshot FILE.png: frame N of --frames N
     bool Help = false;                                    // --help
 };
 

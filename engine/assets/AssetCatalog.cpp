@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
@@ -29,6 +30,11 @@ AssetNotFound::AssetNotFound(std::string key) : AssetError("Asset not found: " +
 
 namespace detail {
 
+std::string ToLowerAscii(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 std::optional<CatalogState::Entry> CatalogState::Find(std::string_view key) const {
     if (const auto found = Registered.find(key); found != Registered.end()) return found->second;
     const fs::path relative(key);
@@ -37,11 +43,21 @@ std::optional<CatalogState::Entry> CatalogState::Find(std::string_view key) cons
         const fs::path file = root / relative;
         std::error_code error;
         if (!fs::is_regular_file(file, error)) continue;
+        AssetLocation location(std::string(key), "File", file.string());
+        if (const auto importer = Importers.find(ToLowerAscii(file.extension().string())); importer != Importers.end()) {
+            auto make = [file, name = std::string(key), import = importer->second.Import]() -> std::shared_ptr<void> {
+                try {
+                    return import(file);
+                } catch (const std::exception& error) {
+                    throw AssetError("Asset " + name + " could not be loaded from " + file.string() + ": " + error.what());
+                }
+            };
+            return Entry{importer->second.Type, importer->second.TypeName, std::move(make), std::move(location)};
+        }
         auto make = [file, name = std::string(key)]() -> std::shared_ptr<void> {
             return std::make_shared<TextAsset>(name, Files::ReadAllText(file));
         };
-        return Entry{typeid(TextAsset), TypeName<TextAsset>(), std::move(make),
-                     AssetLocation(std::string(key), "File", file.string())};
+        return Entry{typeid(TextAsset), TypeName<TextAsset>(), std::move(make), std::move(location)};
     }
     return std::nullopt;
 }

@@ -56,6 +56,8 @@ struct AssetLocation {
 
 namespace detail {
 
+std::string ToLowerAscii(std::string text);
+
 class CatalogState {
 public:
     struct Entry {
@@ -72,8 +74,16 @@ public:
     bool ReleaseInstance(const void* instance);
     int References(std::string_view key) const;
 
+    // Turns a file into an asset; throws (any exception) when the file is not what it should be.
+    struct Importer {
+        std::type_index Type;
+        std::string TypeName;
+        std::function<std::shared_ptr<void>(const std::filesystem::path& file)> Import;
+    };
+
     std::vector<std::filesystem::path> Roots;
     std::map<std::string, Entry, std::less<>> Registered;
+    std::map<std::string, Importer, std::less<>> Importers;  // by lower-case file extension, ".png"
     bool CacheReady = true;
 
 private:
@@ -165,6 +175,11 @@ public:
     template <class T>
     void Register(std::string key, std::function<std::shared_ptr<T>()> factory);
     void AddText(std::string key, std::string text);
+    // Files with the extension (".png", any case) load as T made by `import` from the file's
+    // path; other files load as TextAsset. When `import` throws, the load throws AssetError naming
+    // the key, the file and the reason. Throws std::logic_error for an extension taken already.
+    template <class T>
+    void AddImporter(std::string extension, std::function<std::shared_ptr<T>(const std::filesystem::path&)> import);
 
     bool Contains(std::string_view key) const;
     // Where the asset comes from: one location, or none when the catalog does not know the key.
@@ -233,6 +248,18 @@ void AssetCatalog::Register(std::string key, std::function<std::shared_ptr<T>()>
     AssetLocation location(key, "Code", key);
     _state->Registered.emplace(key, detail::CatalogState::Entry{typeid(T), TypeName<T>(), std::move(make),
                                                                  std::move(location)});
+}
+
+template <class T>
+void AssetCatalog::AddImporter(std::string extension,
+                               std::function<std::shared_ptr<T>(const std::filesystem::path&)> import) {
+    extension = detail::ToLowerAscii(std::move(extension));
+    if (_state->Importers.count(extension)) throw std::logic_error("Asset importer added twice for " + extension);
+    auto wrapped = [import = std::move(import)](const std::filesystem::path& file) -> std::shared_ptr<void> {
+        return import(file);
+    };
+    _state->Importers.emplace(std::move(extension),
+                              detail::CatalogState::Importer{typeid(T), TypeName<T>(), std::move(wrapped)});
 }
 
 template <class T>

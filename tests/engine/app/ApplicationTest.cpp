@@ -216,10 +216,18 @@ TEST(CommandLine, ReadsTheEngineOptions) {
     EXPECT_EQ(options.DataDirectory, fs::path("/tmp/x y"));
     EXPECT_FALSE(options.Help);
 
+    const auto window = ParseCommandLine({"--window", "720x1280", "--frames", "5", "--screenshot", "shot.png"});
+    EXPECT_EQ(window.WindowWidth, 720);
+    EXPECT_EQ(window.WindowHeight, 1280);
+    EXPECT_EQ(window.Screenshot, fs::path("shot.png"));
+
     const auto defaults = ParseCommandLine(std::vector<std::string_view>{});
     EXPECT_FALSE(defaults.Headless);
     EXPECT_FALSE(defaults.Frames);
     EXPECT_FALSE(defaults.DataDirectory);
+    EXPECT_FALSE(defaults.Screenshot);
+    EXPECT_EQ(defaults.WindowWidth, 540);
+    EXPECT_EQ(defaults.WindowHeight, 960);
     EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
 }
 
@@ -232,6 +240,12 @@ TEST(CommandLine, RejectsMalformedArgumentsByName) {
         {{"--data-dir"}, "--data-dir"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--window"}, "--window"},
+        {{"--window", "540"}, "540"},
+        {{"--window", "0x960"}, "0x960"},
+        {{"--window", "540x"}, "540x"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--screenshot", "a.png"}, "--frames"},
+        {{"--headless", "--frames", "3", "--screenshot", "a.png"}, "--headless"},
     };
     for (const auto& [arguments, named] : cases) {
         try {
