@@ -232,3 +232,61 @@ TEST(Resources, LoadsTextByNameWithOrWithoutItsExtension) {
 
 }  // namespace
 }  // namespace landrix
+
+namespace landrix {
+namespace {
+
+struct Picture {
+    explicit Picture(std::string bytes) : Bytes(std::move(bytes)) {}
+    std::string Bytes;
+};
+
+// A catalog whose ".pic" files go through an importer that refuses files starting with "bad".
+struct ImporterFixture : CatalogFixture {
+    ImporterFixture() {
+        catalog.AddImporter<Picture>(".pic", [](const std::filesystem::path& file) {
+            std::string bytes = Files::ReadAllText(file);
+            if (bytes.rfind("bad", 0) == 0) throw std::runtime_error("no picture header");
+            return std::make_shared<Picture>(std::move(bytes));
+        });
+        Files::CreateDirectories(dir / "Art");
+        Files::WriteAllTextAtomic(dir / "Art" / "Board.pic", "PIC board");
+        Files::WriteAllTextAtomic(dir / "Art" / "Upper.PIC", "PIC upper");
+        Files::WriteAllTextAtomic(dir / "Art" / "Broken.pic", "bad bytes");
+        Files::WriteAllTextAtomic(dir / "Art" / "Notes.txt", "plain");
+    }
+};
+
+TEST(AssetImporters, FilesLoadAsTheTypeTheirExtensionNamesInAnyCase) {
+    ImporterFixture fixture;
+    EXPECT_EQ(fixture.catalog.LoadAsset<Picture>("Art/Board.pic").Result()->Bytes, "PIC board");
+    EXPECT_EQ(fixture.catalog.LoadAsset<Picture>("Art/Upper.PIC").Result()->Bytes, "PIC upper");
+    EXPECT_EQ(fixture.catalog.LoadAsset<TextAsset>("Art/Notes.txt").Result()->Text, "plain");
+    EXPECT_THROW((void)fixture.catalog.LoadAsset<TextAsset>("Art/Board.pic"), AssetError);
+    EXPECT_FALSE(fixture.catalog.ReadText("Art/Board.pic"));
+}
+
+TEST(AssetImporters, AFileTheImporterRefusesIsAnErrorNamingTheKeyAndLeavesNothingLoaded) {
+    ImporterFixture fixture;
+    try {
+        (void)fixture.catalog.LoadAsset<Picture>("Art/Broken.pic");
+        ADD_FAILURE() << "a refused file loaded";
+    } catch (const AssetError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Art/Broken.pic"), std::string::npos) << message;
+        EXPECT_NE(message.find("no picture header"), std::string::npos) << message;
+    }
+    EXPECT_EQ(fixture.catalog.ReferenceCount("Art/Broken.pic"), 0);
+    EXPECT_THROW((void)fixture.catalog.LoadAsset<Picture>("Art/Missing.pic"), AssetNotFound);
+}
+
+TEST(AssetImporters, AnExtensionTakesOneImporter) {
+    ImporterFixture fixture;
+    EXPECT_THROW(fixture.catalog.AddImporter<Picture>(".PIC", [](const std::filesystem::path&) {
+        return std::make_shared<Picture>("");
+    }),
+                 std::logic_error);
+}
+
+}  // namespace
+}  // namespace landrix
