@@ -48,6 +48,7 @@ public:
     void Draw(const std::function<void(IGui&)>& draw, int width, int height, float deltaTime);
 
     DearImGuiGui& Gui() { return _gui; }
+    const DearImGuiGui& Gui() const { return _gui; }
 
 private:
     struct MouseChange {

@@ -98,7 +98,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
     }
     _translated.clear();
     _translator.Translate(event, _metrics, _translated);
-    for (const auto& translated : _translated) Route(translated, event);
+    for (const auto& translated : _translated) Route(translated);
 }
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -128,7 +128,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
-void SdlPlatform::Route(const InputEvent& event, const SDL_Event&) {
+void SdlPlatform::Route(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     if (!IsPointer(event)) {
         _input.Queued.push_back(event);

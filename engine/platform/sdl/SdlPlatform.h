@@ -48,6 +48,7 @@ public:
     SDL_Window* Window() const { return _window.get(); }
     SDL_Renderer* Renderer() const { return _renderer.get(); }
     const WindowMetrics& Metrics() const { return _metrics; }
+    const DearImGuiLayer& GuiLayer() const { return *_gui; }
     // The renderer SDL chose ("software", "opengl", ...).
     std::string RendererName() const;
     // Handles one event as PumpEvents does (tests feed their own).
@@ -64,7 +65,7 @@ private:
     };
 
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void Route(const InputEvent& event, const SDL_Event& source);
+    void Route(const InputEvent& event);
     void UpdateMetrics();
 
     Application& _application;
