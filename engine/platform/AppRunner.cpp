@@ -17,7 +17,8 @@ int AppRunner::Run(const AppRunSettings& settings) {
         _loop.RunFrame();
         ++ran;
         DrawFrame(settings, ran);
-        if (_application.IsQuitRequested()) break;
+        const bool last = _application.IsQuitRequested() || (settings.Frames && ran >= *settings.Frames);
+        if (last) break;
         if (_platform.RunsInRealTime()) _pacer.Wait(Time::TargetFrameRate());
     }
     return ran;

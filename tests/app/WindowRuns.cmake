@@ -1,6 +1,5 @@
 # Runs the window build of landrix with no display (the dummy video driver) for a few frame
-# counts, each run exiting 0, then writes a screenshot with the offscreen driver and checks the
-# PNG's size is the window's.
+# counts, each run exiting 0, then writes a screenshot and checks the PNG's size is the window's.
 set(ENV{SDL_RENDER_DRIVER} software)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{SDL_VIDEODRIVER} dummy)
@@ -15,7 +14,6 @@ foreach(frames 1 3 10 60)
   endif()
 endforeach()
 
-set(ENV{SDL_VIDEODRIVER} offscreen)
 set(shot "${WORK}/frame.png")
 file(REMOVE "${shot}")
 execute_process(COMMAND "${LANDRIX}" --window 270x480 --frames 5 --screenshot "${shot}" --data-dir "${WORK}"

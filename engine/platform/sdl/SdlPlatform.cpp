@@ -24,7 +24,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool software) {
 SdlPlatform::SdlPlatform(Application& application, const SdlPlatformSettings& settings)
     : _application(application),
       _video(std::make_unique<SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS)),
-      _clock(std::make_shared<StallCappedClock>()) {
+      _clock(std::make_shared<StallCappedClock>()),
+      _guiFonts(settings.Fonts) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.Resizable) flags |= SDL_WINDOW_RESIZABLE;
     _window.reset(SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -33,7 +34,6 @@ SdlPlatform::SdlPlatform(Application& application, const SdlPlatformSettings& se
     _renderer.reset(MakeRenderer(_window.get(), settings.SoftwareRenderer));
     if (!_renderer) throw SdlError("The window's renderer could not be made");
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer.get());
-    _gui = std::make_unique<DearImGuiLayer>(_renderer.get(), settings.Fonts);
     UpdateMetrics();
 }
 
@@ -83,13 +83,14 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
             _application.NotifyPauseChanged(false);
             return;
         case SDL_MOUSEWHEEL:
-            _gui->Wheel(event.wheel.preciseX, event.wheel.preciseY);
+            if (_gui) _gui->Wheel(event.wheel.preciseX, event.wheel.preciseY);
             return;
         case SDL_TEXTINPUT:
-            _gui->Text(event.text.text);
+            if (_gui) _gui->Text(event.text.text);
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (!_gui) break;
             _gui->Key(event.key);
             if (_gui->WantsKeyboard()) return;
             break;
@@ -130,7 +131,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void SdlPlatform::Route(const InputEvent& event) {
     using Kind = InputEvent::Kind;
-    if (!IsPointer(event)) {
+    if (!IsPointer(event) || !_gui) {
         _input.Queued.push_back(event);
         return;
     }
@@ -164,6 +165,7 @@ void SdlPlatform::DrawGui(const std::function<void(IGui&)>& draw) {
     if (!_renderer) return;
     const PlayerLoop* loop = PlayerLoop::TryMain();
     const float delta = loop ? loop->TimeValues().unscaledDeltaTime : 1.0f / 60.0f;
+    if (!_gui) _gui = std::make_unique<DearImGuiLayer>(_renderer.get(), _guiFonts);
     _gui->Draw(draw, _metrics.PixelWidth, _metrics.PixelHeight, delta);
 }
 

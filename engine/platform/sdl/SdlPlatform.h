@@ -48,7 +48,9 @@ public:
     SDL_Window* Window() const { return _window.get(); }
     SDL_Renderer* Renderer() const { return _renderer.get(); }
     const WindowMetrics& Metrics() const { return _metrics; }
-    const DearImGuiLayer& GuiLayer() const { return *_gui; }
+    // The debug GUI, made by the first DrawGui (a run without debug tools never starts ImGui);
+    // null before.
+    const DearImGuiLayer* GuiLayer() const { return _gui.get(); }
     // The renderer SDL chose ("software", "opengl", ...).
     std::string RendererName() const;
     // Handles one event as PumpEvents does (tests feed their own).
@@ -75,13 +77,13 @@ private:
     std::unique_ptr<SdlDrawListRenderer> _drawer;
     std::unique_ptr<DearImGuiLayer> _gui;
     std::shared_ptr<IClock> _clock;
+    GuiFonts _guiFonts;
     QueuedInput _input;
     SdlEventTranslator _translator;
     WindowMetrics _metrics;
     std::set<int> _guiFingers;
     std::vector<InputEvent> _translated;
     bool _minimized = false;
-    double _lastGuiTime = 0.0;
 };
 
 }  // namespace landrix

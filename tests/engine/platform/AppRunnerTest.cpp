@@ -114,7 +114,7 @@ TEST(AppRunner, OnlyARealTimePlatformIsPacedToTheTargetFrameRate) {
         RunnerFixture fixture;
         fixture.platform.RealTime = realTime;
         fixture.runner.Run({.Frames = 4});
-        EXPECT_EQ(fixture.sleeps, realTime ? 4 : 0) << realTime;
+        EXPECT_EQ(fixture.sleeps, realTime ? 3 : 0) << "none after the last frame; real time " << realTime;
     }
 }
 

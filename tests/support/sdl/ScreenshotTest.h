@@ -1,7 +1,7 @@
 #pragma once
 
-// Screenshot tests: draw a frame with the real window backend (software renderer, offscreen
-// video driver, no display needed), compare it with a golden PNG under tests/golden within a
+// Screenshot tests: draw a frame with the real window backend (software renderer, dummy video
+// driver, no display needed), compare it with a golden PNG under tests/golden within a
 // stated tolerance, and sample pixels where the test knows what must be drawn.
 // Index: tolerance and comparison; image helpers; ScreenshotWindow; golden matching.
 
@@ -50,7 +50,7 @@ bool Near(Color32 actual, Color32 expected, int slack = 8);
 // How many pixels in the rectangle (from the top-left) are within `slack` of the colour.
 int CountNear(const Texture& image, PixelRect area, Color32 color, int slack = 8);
 
-// A window of the given size on the offscreen driver with the software renderer (both pinned
+// A window of the given size on the dummy video driver with the software renderer (both pinned
 // for the window's life), with its own application. Draw gives the frame's pixels.
 class ScreenshotWindow {
 public:
@@ -62,7 +62,7 @@ public:
     std::shared_ptr<Texture> Draw(const DrawList& frame, const std::function<void(IGui&)>& gui = {});
 
 private:
-    ScopedEnv _video{"SDL_VIDEODRIVER", std::string("offscreen")};
+    ScopedEnv _video{"SDL_VIDEODRIVER", std::string("dummy")};
     ScopedEnv _renderer{"SDL_RENDER_DRIVER", std::string("software")};
     TempDir _data;
     std::unique_ptr<Application> _application;

@@ -26,10 +26,12 @@ TEST(DearImGuiGui, AWindowOfControlsWithLatinCyrillicAndBoldTextLooksAsTheGolden
     testing::ScreenshotWindow window(360, 300, testing::ShippedFonts());
     Rect label;
     Rect bold;
+    GuiStyle boldLabel = GuiStyle::Label();
+    boldLabel.Bold = true;
     const auto image = DrawGui(window, [&](IGui& gui) {
         gui.Label("Board 8x8 / Поле 8×8");
         label = gui.LastRect();
-        gui.Label("Жирный bold", GuiStyle{.Name = "label", .Bold = true});
+        gui.Label("Жирный bold", boldLabel);
         bold = gui.LastRect();
         gui.BeginHorizontal();
         (void)gui.Button("Reset");
@@ -46,7 +48,7 @@ TEST(DearImGuiGui, AWindowOfControlsWithLatinCyrillicAndBoldTextLooksAsTheGolden
     EXPECT_TRUE(testing::DiffersFromGolden(*testing::Shifted(*image, 2, 0), "imgui_window", tolerance));
 
     // Text ink (ImGui's near-white text colour) inside each label's rectangle.
-    const Rect area = window.Platform().GuiLayer().Gui().WindowArea();
+    const Rect area = window.Platform().GuiLayer()->Gui().WindowArea();
     auto ink = [&](Rect r) {
         return CountNear(*image,
                          PixelRect{static_cast<int>(area.x + r.x), static_cast<int>(area.y + r.y),

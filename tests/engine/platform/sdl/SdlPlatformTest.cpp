@@ -105,7 +105,7 @@ struct GuiOverScene {
     }
 
     Vec2 ButtonCentre() {
-        const Rect area = window.Platform().GuiLayer().Gui().WindowArea();
+        const Rect area = window.Platform().GuiLayer()->Gui().WindowArea();
         return {area.x + button.x + button.width / 2, area.y + button.y + button.height / 2};
     }
 };
