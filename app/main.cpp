@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/SdlAssetImporters.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/TtfGlyphSource.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -102,8 +103,10 @@ int main(int argc, char** argv) {
         (void)bootstrap;
 
         bool screenshotFailed = false;
+        landrix::DrawListBuilder frameBuilder;
         landrix::AppRunSettings run;
         run.Frames = options.Frames;
+        run.BuildFrame = [&](landrix::DrawList& frame) { frameBuilder.Build(frame); };
         if (options.Screenshot) {
             run.ScreenshotFrame = *options.Frames;
             run.TakeScreenshot = [&](const landrix::Texture& image) {

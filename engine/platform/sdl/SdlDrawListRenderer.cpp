@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlDrawListRenderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/app/Log.h"
@@ -63,7 +64,12 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
         SDL_RenderSetClipRect(_renderer, &clip);
         // Untextured geometry blends by the renderer's draw mode.
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        const DrawVertex* first = &vertices[static_cast<std::size_t>(command.VertexOffset)];
+        // SDL draws a quad that is a rectangle as one, truncating its corner and its size apart,
+        // which leaves a pixel row between neighbours at fractional edges: whole pixels meet.
+        const auto begin = vertices.begin() + command.VertexOffset;
+        _snapped.assign(begin, begin + command.VertexCount);
+        for (auto& vertex : _snapped) vertex.Position = Vec2(std::round(vertex.Position.x), std::round(vertex.Position.y));
+        const DrawVertex* first = _snapped.data();
         constexpr int stride = sizeof(DrawVertex);
         SDL_RenderGeometryRaw(_renderer, texture, &first->Position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first->Color), stride, &first->UV.x, stride,
