@@ -3,7 +3,7 @@
 set(ENV{SDL_RENDER_DRIVER} software)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(ENV{SDL_VIDEODRIVER} dummy)
-foreach(frames 1 3 10 60)
+foreach(frames 1 2 3 10 60)
   execute_process(COMMAND "${LANDRIX}" --frames ${frames} --data-dir "${WORK}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT result EQUAL 0)
