@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,18 +69,20 @@ struct GuiOverScene {
     bool enabled = true;
     int presses = 0;
     Rect button;  // GUI units inside the GUI's window
+    // What the GUI pass draws; by default a label and a button.
+    std::function<void(IGui&)> draw = [this](IGui& gui) {
+        gui.Label("Board");
+        gui.SetEnabled(enabled);
+        if (gui.Button("Reset board")) ++presses;
+        button = gui.LastRect();
+    };
 
     void Frame() {
         window.Platform().PumpEvents();
         loop.Frame();
         DrawList empty;
         empty.Reset(320, 320);
-        window.Draw(empty, [this](IGui& gui) {
-            gui.Label("Board");
-            gui.SetEnabled(enabled);
-            if (gui.Button("Reset board")) ++presses;
-            button = gui.LastRect();
-        });
+        window.Draw(empty, draw);
     }
 
     void Frames(int count) {
@@ -104,9 +108,16 @@ struct GuiOverScene {
         }
     }
 
-    Vec2 ButtonCentre() {
+    Vec2 ButtonCentre() { return Centre(button); }
+    Vec2 Centre(Rect control) {
         const Rect area = window.Platform().GuiLayer()->Gui().WindowArea();
-        return {area.x + button.x + button.width / 2, area.y + button.y + button.height / 2};
+        return {area.x + control.x + control.width / 2, area.y + control.y + control.height / 2};
+    }
+    void Type(const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+        SDL_PushEvent(&event);
     }
 };
 
@@ -125,6 +136,31 @@ TEST(SdlPlatform, AClickOnTheDebugGuiPressesItsButtonAndDoesNotReachTheSceneBene
         EXPECT_EQ(scene.gameTouches, 1) << "a click beside the GUI is the game's";
         EXPECT_EQ(scene.presses, enabled ? 1 : 0);
     }
+}
+
+TEST(SdlPlatform, AFieldBeingEditedKeepsItsEditWhenAControlAppearsBeforeIt) {
+    GuiOverScene scene;
+    std::string name;
+    Rect field;
+    bool extraButton = false;
+    scene.draw = [&](IGui& gui) {
+        if (extraButton) (void)gui.Button("New level");
+        gui.Label("Name");
+        name = gui.TextField(name, GuiLayout{.Width = 150.0f});
+        field = gui.LastRect();
+    };
+    scene.Frames(3);
+    scene.Click(scene.Centre(field));
+    scene.Frames(3);
+    scene.Type("ab");
+    scene.Frames(2);
+    EXPECT_EQ(name, "ab");
+    extraButton = true;
+    scene.Frames(2);
+    scene.Type("c");
+    scene.Frames(2);
+    EXPECT_EQ(name, "abc") << "the field kept its id, so ImGui kept it active";
+    EXPECT_EQ(scene.gameTouches, 0);
 }
 
 }  // namespace
