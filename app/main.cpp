@@ -41,7 +41,11 @@ std::unique_ptr<landrix::IPlatform> MakePlatform(const landrix::CommandLineOptio
     settings.Width = options.WindowWidth;
     settings.Height = options.WindowHeight;
     settings.Fonts = {assets / RegularFont, assets / BoldFont};
-    return std::make_unique<landrix::SdlPlatform>(application, settings);
+    try {
+        return std::make_unique<landrix::SdlPlatform>(application, settings);
+    } catch (const landrix::SdlError& error) {
+        throw std::runtime_error(std::string(error.what()) + " (without a display, run with --headless)");
+    }
 }
 
 // The window draws text with the shipped faces; without them (logged) it keeps the fixed-width
