@@ -169,10 +169,23 @@ void DearImGuiGui::DoSpace(float units) {
     AfterItem(false);
 }
 
-void DearImGuiGui::DoLabel(std::string_view text, const GuiStyle* style, GuiLayout) {
+void DearImGuiGui::DoLabel(std::string_view text, const GuiStyle* style, GuiLayout layout) {
     BeforeItem();
     PushLook(style);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    const float width = Pixels(layout.Width, style, &GuiStyle::FixedWidth);
+    if (width > 0.0f) {
+        // A label of a fixed width takes that much of its row, cut where it is longer, so the
+        // controls after labels of one width line up.
+        const ImVec2 start = ImGui::GetCursorScreenPos();
+        const float height = ImGui::GetTextLineHeightWithSpacing();
+        ImGui::PushClipRect(start, ImVec2(start.x + width, start.y + height), true);
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        ImGui::PopClipRect();
+        ImGui::SetCursorScreenPos(start);
+        ImGui::Dummy(ImVec2(width, ImGui::GetTextLineHeight()));
+    } else {
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    }
     PopLook(style);
     AfterItem(false);
     _groups.back().LastLabel = text;
@@ -208,8 +221,13 @@ std::string DearImGuiGui::DoText(std::string_view text, bool multiline, GuiLayou
     const float width = Pixels(layout.Width, nullptr, &GuiStyle::FixedWidth);
     bool changed = false;
     if (multiline) {
-        changed = ImGui::InputTextMultiline(label.c_str(), &value,
-                                            ImVec2(width, Pixels(layout.Height, nullptr, &GuiStyle::FixedHeight)));
+        // Without a height the area is as tall as its lines, not ImGui's eight.
+        float height = Pixels(layout.Height, nullptr, &GuiStyle::FixedHeight);
+        if (height <= 0.0f) {
+            const auto lines = static_cast<float>(1 + std::count(value.begin(), value.end(), '\n'));
+            height = lines * ImGui::GetTextLineHeight() + ImGui::GetStyle().FramePadding.y * 2.0f;
+        }
+        changed = ImGui::InputTextMultiline(label.c_str(), &value, ImVec2(width, height));
     } else {
         if (width > 0.0f) ImGui::SetNextItemWidth(width);
         changed = ImGui::InputText(label.c_str(), &value);
