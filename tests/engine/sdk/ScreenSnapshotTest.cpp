@@ -2,7 +2,10 @@
 
 #include "engine/async/CompletionSource.h"
 #include "engine/sdk/ScreenSnapshot/FastBlur.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/sdk/ScreenSnapshot/PlatformFrameReadBack.h"
 #include "engine/sdk/ScreenSnapshot/ScreenSnapshotEffect.h"
+#include "support/ManualLoop.h"
 
 namespace landrix {
 namespace {
@@ -83,6 +86,27 @@ TEST(ScreenSnapshotEffect, BlursTheNextFrameReadBackAndKeepsIt) {
     empty.frame.TrySetResult(nullptr);
     ASSERT_TRUE(none.IsCompleted());
     EXPECT_EQ(none.GetResult(), nullptr);
+}
+
+TEST(PlatformFrameReadBack, ReadsTheSceneAtTheEndOfTheNextFrameAndGivesNoneWithoutPixels) {
+    testing::ManualLoop loop;
+    HeadlessPlatform platform;
+    int builds = 0;
+    PlatformFrameReadBack readBack(platform, [&](DrawList&) { ++builds; });
+    auto read = readBack.ReadNextFrame({});
+    EXPECT_FALSE(read.IsCompleted());
+    EXPECT_EQ(builds, 0);
+    loop.Frame();
+    ASSERT_TRUE(read.IsCompleted());
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(read.GetResult(), nullptr);
+
+    CancellationTokenSource cts;
+    auto cancelled = readBack.ReadNextFrame(cts.Token());
+    cts.Cancel();
+    loop.Frame();
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_EQ(builds, 1);
 }
 
 }  // namespace

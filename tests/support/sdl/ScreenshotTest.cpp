@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/Files.h"
 #include "engine/platform/sdl/PngFile.h"
 
 namespace landrix::testing {
@@ -111,6 +112,11 @@ std::shared_ptr<Texture> ScreenshotWindow::Draw(const DrawList& frame, const std
 GuiFonts ShippedFonts() {
     const fs::path fonts = fs::path(LANDRIX_TEST_ASSETS_DIR) / "Fonts";
     return {fonts / "DejaVuSans.ttf", fonts / "DejaVuSans-Bold.ttf"};
+}
+
+std::shared_ptr<const FontFile> ShippedFont(const char* name) {
+    const std::string bytes = Files::ReadAllText(fs::path(LANDRIX_TEST_ASSETS_DIR) / "Fonts" / name);
+    return std::make_shared<FontFile>(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 ::testing::AssertionResult MatchesGolden(const Texture& image, const std::string& name,

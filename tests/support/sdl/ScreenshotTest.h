@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/assets/FontFile.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -71,6 +72,8 @@ private:
 
 // The shipped fonts, for GUI and text tests.
 GuiFonts ShippedFonts();
+// One shipped font file ("DejaVuSans.ttf"), for a glyph source.
+std::shared_ptr<const FontFile> ShippedFont(const char* name);
 
 // Compares `image` with tests/golden/<name>.png. On a mismatch (or with no golden) it writes
 // <name>.actual.png and <name>.diff.png to the build's screenshots folder and says where.

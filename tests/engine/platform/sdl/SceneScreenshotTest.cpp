@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/app/Files.h"
 #include "engine/platform/sdl/TtfGlyphSource.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Camera.h"
@@ -21,14 +20,10 @@ namespace Scenes = testing::RenderScenes;
 using testing::CountNear;
 using testing::Near;
 using testing::PixelAt;
+using testing::ShippedFont;
 
 constexpr int Width = 240;
 constexpr int Height = 320;
-
-std::shared_ptr<const FontFile> ShippedFont(const char* name) {
-    const std::string bytes = Files::ReadAllText(std::filesystem::path(LANDRIX_TEST_ASSETS_DIR) / "Fonts" / name);
-    return std::make_shared<FontFile>(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
 
 // A scene drawn by the real draw-list builder into a small window of the window backend, text
 // set with the shipped faces.

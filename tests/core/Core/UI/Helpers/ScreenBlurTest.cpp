@@ -4,26 +4,17 @@
 
 #include <stdexcept>
 
-#include "core/Core/Modules/IModuleHistory.h"
 #include "engine/app/Log.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
+#include "support/FixedBaseCameraHistory.h"
 #include "support/ManualLoop.h"
 
 namespace landrix {
 namespace {
-
-struct FixedBaseCamera final : IModuleHistory {
-    const Event<Container&>& OnModuleLoaded() const override { return loaded; }
-    const Event<Container&>& OnModuleUnloaded() const override { return loaded; }
-    std::vector<std::pair<std::string, float>> GetAverageLoadingTime() const override { return {}; }
-    Camera* BaseCamera() const override { return camera; }
-    Event<Container&> loaded;
-    Camera* camera = nullptr;
-};
 
 // A snapshot the test completes by hand; it gives up when its token is cancelled.
 struct ScriptedSnapshot final : IScreenSnapshot {
@@ -49,7 +40,7 @@ constexpr int Effects = 1 << 8;
 struct BlurFixture {
     testing::ManualLoop loop;
     SceneManager scenes;
-    FixedBaseCamera history;
+    testing::FixedBaseCameraHistory history;
     ScriptedSnapshot snapshot;
     ScreenBlur blur;
     Camera* base = nullptr;
