@@ -43,6 +43,8 @@ public:
     // its Refs stay set, until then. A game object takes its children and components with it.
     // Null and repeated calls are ignored.
     static void Destroy(Object* object);
+    // Destroy has been called on it (or it is being destroyed): it is about to go.
+    bool IsMarkedForDestruction() const { return _destroyQueued || _destroying; }
     // Keeps a root game object (or the one a component sits on) when scenes are loaded and
     // unloaded, by moving it into the scene named "DontDestroyOnLoad".
     static void DontDestroyOnLoad(Object* object);

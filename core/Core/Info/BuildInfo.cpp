@@ -15,7 +15,7 @@ namespace {
 struct Cache {
     std::mutex mutex;
     BuildInfo::ResourceSource source;
-    std::optional<BuildInfo::Record> info;
+    std::shared_ptr<const BuildInfo::Record> info;
 };
 
 Cache& State() {
@@ -114,22 +114,22 @@ std::optional<BuildInfo::Record> BuildInfo::TryParseResourcesJson(std::string_vi
     return TryParse(*text);
 }
 
-const BuildInfo::Record& BuildInfo::Info() {
+std::shared_ptr<const BuildInfo::Record> BuildInfo::Info() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.info && state.info->_isValid) return *state.info;
+    if (state.info && state.info->_isValid) return state.info;
     if (auto parsed = TryParseResourcesJson("BuildInfo")) {
         parsed->_isValid = !parsed->_branch.empty() && !parsed->_commit.empty() && !parsed->_distributor.empty();
-        state.info = std::move(parsed);
+        state.info = std::make_shared<const Record>(std::move(*parsed));
     } else {
         Record fallback;
         fallback._version = ApplicationVersion();
         fallback._type = BuildType::Development;
         fallback._environment = BuildEnvironment::Development;
         fallback._isValid = false;
-        state.info = std::move(fallback);
+        state.info = std::make_shared<const Record>(std::move(fallback));
     }
-    return *state.info;
+    return state.info;
 }
 
 void BuildInfo::SetResourceSource(ResourceSource source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,18 +29,20 @@ public:
     // default the main asset catalog's text resources.
     using ResourceSource = std::function<std::optional<std::string>(std::string_view name)>;
 
-    static bool IsValid() { return Info()._isValid; }
-    static std::string Version() { return Info()._version; }
-    static std::int32_t VersionCode() { return Info()._versionCode; }
-    static BuildType Type() { return Info()._type; }
-    static BuildEnvironment Environment() { return Info()._environment; }
-    static std::string Distributor() { return Info()._distributor; }
-    static std::string Branch() { return Info()._branch; }
-    static std::string Commit() { return Info()._commit; }
+    static bool IsValid() { return Info()->_isValid; }
+    static std::string Version() { return Info()->_version; }
+    static std::int32_t VersionCode() { return Info()->_versionCode; }
+    static BuildType Type() { return Info()->_type; }
+    static BuildEnvironment Environment() { return Info()->_environment; }
+    static std::string Distributor() { return Info()->_distributor; }
+    static std::string Branch() { return Info()->_branch; }
+    static std::string Commit() { return Info()->_commit; }
     static bool IsDevelopment() { return Type() == BuildType::Development; }
 
-    // The current record: the cached one while it is valid, else read anew.
-    static const Record& Info();
+    // The current record, from any thread: the cached one while it is valid, else read anew. Each
+    // record is an immutable snapshot; reading anew makes a new one, so what a caller holds never
+    // changes under it.
+    static std::shared_ptr<const Record> Info();
 
     // Strict reading: only the seven keys, each of its type; enumerations by name or number.
     static std::optional<Record> TryParse(std::string_view json);

@@ -4,6 +4,14 @@
 
 namespace landrix::detail {
 
+std::string DumpCoreLogArgument(const nlohmann::json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string CoreLogArgumentFailure(const std::exception& error) {
+    return DumpCoreLogArgument(std::string("(not serializable: ") + error.what() + ")");
+}
+
 std::string FormatCoreLogMessage(std::string_view message, const std::vector<std::string>& jsonArgs) {
     std::string out;
     out.reserve(message.size());

@@ -16,6 +16,7 @@
 // inline namespace.
 
 #include <concepts>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,19 @@ namespace detail {
 // Fills "{n}" (also "{n,width}" and "{n:format}", whose extras are ignored) with jsonArgs[n], or
 // nothing when there is no such argument; "{{" and "}}" stand for single braces.
 std::string FormatCoreLogMessage(std::string_view message, const std::vector<std::string>& jsonArgs);
+
+// The argument as JSON text. Logging never throws: bytes that are not UTF-8 become U+FFFD, and an
+// argument whose conversion fails is written as a note saying why.
+std::string DumpCoreLogArgument(const nlohmann::json& json);
+std::string CoreLogArgumentFailure(const std::exception& error);
+template <class T>
+std::string SerializeCoreLogArgument(const T& argument) {
+    try {
+        return DumpCoreLogArgument(nlohmann::json(argument));
+    } catch (const std::exception& error) {
+        return CoreLogArgumentFailure(error);
+    }
+}
 
 template <class T>
 concept CoreLogText = std::convertible_to<const T&, std::string_view>;
@@ -99,7 +113,7 @@ private:
     template <class... Args>
     static void WriteFormatted(const std::string_view* customKey, std::string_view message,
                                const ILogContext* context, const Args&... args) {
-        const std::vector<std::string> jsonArgs{nlohmann::json(args).dump()...};
+        const std::vector<std::string> jsonArgs{detail::SerializeCoreLogArgument(args)...};
         Write(customKey, detail::FormatCoreLogMessage(message, jsonArgs), context);
     }
 #else

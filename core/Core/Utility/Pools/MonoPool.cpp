@@ -19,7 +19,11 @@ std::shared_ptr<MonoPool> MonoPool::Create(MonoPoolSettings settings,
 
 int MonoPool::NumInactive() const {
     return static_cast<int>(
-        std::count_if(_inactive.begin(), _inactive.end(), [](const auto& item) { return bool(item); }));
+        std::count_if(_inactive.begin(), _inactive.end(), [](const auto& item) { return !IsDead(item); }));
+}
+
+bool MonoPool::IsDead(const Ref<BaseMonoPoolable>& item) {
+    return !item || item->IsMarkedForDestruction() || item->GetGameObject().IsMarkedForDestruction();
 }
 
 void MonoPool::Expand(int count) {
@@ -34,7 +38,7 @@ void MonoPool::Expand(int count) {
 }
 
 void MonoPool::DropDead() {
-    std::erase_if(_inactive, [](const auto& item) { return !item; });
+    std::erase_if(_inactive, [](const auto& item) { return IsDead(item); });
 }
 
 BaseMonoPoolable& MonoPool::Spawn(Vec3 position, Quaternion rotation, Transform* parent,
@@ -57,6 +61,12 @@ BaseMonoPoolable& MonoPool::Spawn(Vec3 position, Quaternion rotation, Transform*
 
 void MonoPool::Despawn(BaseMonoPoolable& item) {
     if (!item._spawned || item._pool.lock().get() != this) return;
+    if (IsDead(Ref<BaseMonoPoolable>(&item))) {
+        // Destroyed while it was out: told it is back, and gone from the pool at once.
+        --_activeCount;
+        item.OnDeSpawned();
+        return;
+    }
     _inactive.emplace_back(&item);
     --_activeCount;
     item.OnDeSpawned();

@@ -41,6 +41,8 @@ private:
     void Expand(int count);
     void DestroyItem(BaseMonoPoolable& item);
     void DropDead();
+    // Destroyed, or marked for destruction this frame: never handed out again.
+    static bool IsDead(const Ref<BaseMonoPoolable>& item);
     // An item destroyed while spawned.
     void Forget(BaseMonoPoolable& item);
 

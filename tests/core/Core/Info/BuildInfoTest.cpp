@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 
@@ -86,6 +89,34 @@ INSTANTIATE_TEST_SUITE_P(
                           "COMMIT": "c"})",
                       BuildType::Release, BuildEnvironment::Release, "", 0, true}),
     CaseName);
+
+TEST(BuildInfo, ARecordOnceHandedOutNeverChangesEvenWhenAnInvalidOneIsReadAgain) {
+    std::string resource = R"({"COMMIT": "first", "BRANCH": "", "DISTRIBUTOR": "d"})";
+    BuildInfo::SetResourceSource([&](std::string_view) -> std::optional<std::string> { return resource; });
+    const auto held = BuildInfo::Info();
+    resource = R"({"COMMIT": "second", "BRANCH": "", "DISTRIBUTOR": "d"})";
+    EXPECT_EQ(BuildInfo::Commit(), "second") << "an invalid record is read anew";
+    EXPECT_EQ(held->_commit, "first");
+    BuildInfo::SetResourceSource(nullptr);
+}
+
+TEST(BuildInfo, ThreadsReadAnInvalidRecordWhileTheMainThreadReadsItAgain) {
+    BuildInfo::SetResourceSource([](std::string_view) -> std::optional<std::string> {
+        return std::string(R"({"COMMIT": "a commit long enough to live on the heap", "DISTRIBUTOR": "d"})");
+    });
+    std::vector<std::thread> readers;
+    std::atomic<int> wrong = 0;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) {
+                if (BuildInfo::Commit() != "a commit long enough to live on the heap") ++wrong;
+            }
+        });
+    }
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(wrong, 0);
+    BuildInfo::SetResourceSource(nullptr);
+}
 
 TEST(BuildInfo, AValidRecordNeverChangesDuringTheRun) {
     std::string resource = Valid;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,18 @@ TEST(CoreLoggerTest, ArgumentsAreSerializedWhenTheLogsAreCompiled) {
     Tracked::serialized = 0;
     CoreLogger::Log("Ads", "{0}", Tracked{});
     EXPECT_EQ(Tracked::serialized, 1);
+}
+
+struct Unserializable {};
+[[noreturn]] void to_json(nlohmann::json&, const Unserializable&) { throw std::runtime_error("no JSON form"); }
+
+TEST(CoreLoggerTest, LoggingNeverThrowsOnTextThatIsNotUtf8OrOnAnArgumentThatFailsToSerialize) {
+    LogCapture log;
+    EXPECT_NO_THROW(CoreLogger::Log("Ads", "Name {0}", std::string("bad\xff")));
+    EXPECT_NO_THROW(CoreLogger::Warning("Got {0}", Unserializable{}));
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].Message, "[Ads] Name \"bad\xEF\xBF\xBD\"") << "the invalid byte became U+FFFD";
+    EXPECT_EQ(log.Entries()[1].Message, "[Custom Logs] Got \"(not serializable: no JSON form)\"");
 }
 
 }  // namespace

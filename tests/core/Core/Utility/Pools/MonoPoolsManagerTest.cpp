@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,36 @@ TEST_F(MonoPoolsManagerTest, ADestroyedItemIsNeverHandedOutAgain) {
     Ref<Block> next(&pools->Spawn<Block>(block, nullptr));
     EXPECT_TRUE(next);
     EXPECT_EQ(PoolOf(block).NumTotal(), 4) << "the pool grew from the two items it still holds";
+}
+
+TEST_F(MonoPoolsManagerTest, AnItemMarkedForDestructionIsDeadAtOnceWithinTheFrame) {
+    struct Case {
+        const char* what;
+        bool destroyComponent;  // else its game object
+        bool despawnFirst;      // destroyed while resting, else while spawned and then returned
+    };
+    std::vector<std::unique_ptr<Prefab>> prefabs;
+    for (const Case& c : {Case{"object while spawned", false, false}, Case{"component while spawned", true, false},
+                          Case{"object while resting", false, true}}) {
+        SCOPED_TRACE(c.what);
+        // Pools are kept by template identity, so every case's template outlives the test.
+        const Prefab& prefab = *prefabs.emplace_back(std::make_unique<Prefab>(
+            std::string("Item ") + c.what, [](GameObject& root) { root.AddComponent<Other>(); }));
+        Ref<Other> first(&pools->Spawn<Other>(prefab, nullptr));
+        Object* doomed = c.destroyComponent ? static_cast<Object*>(first.Get()) : &first->GetGameObject();
+        if (c.despawnFirst) first->DeSpawn();
+        Object::Destroy(doomed);
+        if (!c.despawnFirst) first->DeSpawn();
+        Ref<Other> second(&pools->Spawn<Other>(prefab, nullptr));
+        EXPECT_NE(second.Get(), first.Get()) << "the doomed item is not handed out again";
+        EXPECT_EQ(PoolOf(prefab).NumActive(), 1);
+        EXPECT_EQ(PoolOf(prefab).NumInactive(), 2);
+        loop.Frame();
+        EXPECT_FALSE(first);
+        EXPECT_TRUE(second);
+        EXPECT_EQ(PoolOf(prefab).NumActive(), 1) << "its death is not counted twice";
+        EXPECT_EQ(PoolOf(prefab).NumTotal(), 3);
+    }
 }
 
 TEST_F(MonoPoolsManagerTest, DisposingDestroysTheRestingItemsAndTheRootsButLeavesSpawnedOnes) {
