@@ -16,6 +16,10 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int samples, int channels, int frequency);
 
     const std::string& Name() const { return _name; }
+    // The file the clip was read from, empty for a clip made in code; an output may stream a long
+    // clip from it instead of holding all of it.
+    const std::string& SourcePath() const { return _sourcePath; }
+    void SetSourcePath(std::string path) { _sourcePath = std::move(path); }
     int Samples() const { return _samples; }
     int Channels() const { return _channels; }
     int Frequency() const { return _frequency; }
@@ -33,6 +37,7 @@ private:
     AudioClip(std::string name, int samples, int channels, int frequency);
 
     std::string _name;
+    std::string _sourcePath;
     int _samples;
     int _channels;
     int _frequency;
