@@ -5,8 +5,10 @@
 #include "core/Core/Bootstrapper.h"
 #include "core/Core/Installers/CoreInstaller.h"
 #include "core/Core/Installers/CorePanelsInstaller.h"
+#include "core/Core/Installers/CoreSettingsInstaller.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "engine/app/Log.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +34,9 @@ void RegisterBootstrapScene(SceneManager& scenes) {
     scenes.RegisterScene("Bootstrap", [](Scene) {
         auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
         auto& installers = GameObject::Create("Installers");
+        auto& settings = installers.AddComponent<CoreSettingsInstaller>();
+        settings._audioConfig = AudioConfig::Load(AssetCatalog::Main());
+        context.Installers().push_back(&settings);
         context.Installers().push_back(&installers.AddComponent<CorePanelsInstaller>());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();

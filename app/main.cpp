@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/CoreIntegration/Audio/GameSoundTypes.h"
 #include "app/BootstrapScene.h"
+#include "audio_sdl/SdlMixerAudioOutput.h"
 #include "core/Core/CoreTypes.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -11,6 +13,7 @@
 #include "engine/assets/FontFile.h"
 #include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/platform/AppRunner.h"
@@ -69,6 +72,29 @@ public:
     GlyphsInUse& operator=(const GlyphsInUse&) = delete;
 };
 
+// The window build plays through SDL2_mixer; without an audio device (logged) it stays silent.
+std::unique_ptr<landrix::SdlMixerAudioOutput> OpenAudio() {
+    try {
+        return std::make_unique<landrix::SdlMixerAudioOutput>();
+    } catch (const std::exception& error) {
+        landrix::Log::Error(std::string("No sound: ") + error.what());
+        return nullptr;
+    }
+}
+
+// Sends every source's sound to the output while it lives; declared before the scenes, so it
+// outlives every source.
+class AudioOutputInUse {
+public:
+    explicit AudioOutputInUse(landrix::IAudioOutput* output) : _previous(landrix::AudioListener::SetOutput(output)) {}
+    ~AudioOutputInUse() { landrix::AudioListener::SetOutput(_previous); }
+    AudioOutputInUse(const AudioOutputInUse&) = delete;
+    AudioOutputInUse& operator=(const AudioOutputInUse&) = delete;
+
+private:
+    landrix::IAudioOutput* _previous;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +113,7 @@ int main(int argc, char** argv) {
         // Descriptions are registered in a fixed order: engine, then framework, then game.
         landrix::RegisterEngineTypes();
         landrix::RegisterCoreTypes();
+        landrix::RegisterGameSoundTypes();
         landrix::Application application({.DataDirectory = options.DataDirectory.value_or(std::filesystem::path())});
         const auto assets = landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR);
         const auto platform = MakePlatform(options, application, assets);
@@ -95,12 +122,17 @@ int main(int argc, char** argv) {
         landrix::AddSdlAssetImporters(catalog);
         const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
         const GlyphsInUse glyphsInUse(glyphs.get());
+        const auto audio = options.Headless ? nullptr : OpenAudio();
+        const AudioOutputInUse audioInUse(audio.get());
         landrix::StringTables strings(catalog);
         landrix::SceneManager scenes(loop);
         landrix::Input input(loop);
         const auto inputSource = input.AddSource(platform->InputSource());
         auto focus = application.FocusChanged().Subscribe([&](bool hasFocus) { scenes.SendApplicationFocus(hasFocus); });
-        auto pause = application.PauseChanged().Subscribe([&](bool paused) { scenes.SendApplicationPause(paused); });
+        auto pause = application.PauseChanged().Subscribe([&](bool paused) {
+            landrix::AudioListener::SetPause(paused);
+            scenes.SendApplicationPause(paused);
+        });
         auto quit = application.Quitting().Subscribe([&] { scenes.SendApplicationQuit(); });
         landrix::RegisterBootstrapScene(scenes);
         auto bootstrap = scenes.LoadSceneAsync("Bootstrap");

@@ -1,5 +1,6 @@
 #include "core/Core/CoreTypes.h"
 
+#include "core/Core/App/Audio/Config/AudioConfigTypes.h"
 #include "core/Core/App/Conditions/ConditionTypes.h"
 #include "core/Core/App/Config/ConfigTypes.h"
 #include "core/Utilities/Resolver/CatalogRefJsonConverter.h"
@@ -10,6 +11,7 @@ void RegisterCoreTypes() {
     CatalogRefJsonConverter::Register();
     DescribeConfigTypes();
     DescribeConditionTypes();
+    DescribeAudioConfigTypes();
 }
 
 }  // namespace landrix

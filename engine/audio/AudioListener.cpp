@@ -56,6 +56,14 @@ void AudioListener::SetOneShotBudget(std::size_t budget) {
     State().budget = std::max<std::size_t>(budget, 1);
 }
 
+AudioConfiguration AudioListener::Configuration() {
+    return AudioConfiguration{State().budget};
+}
+
+void AudioListener::Reset(const AudioConfiguration& configuration) {
+    SetOneShotBudget(configuration.OneShotBudget);
+}
+
 void AudioListener::AddOneShot(AudioSource& source, std::uint64_t shot) {
     auto& shots = State().oneShots;
     while (shots.size() >= State().budget) {

@@ -8,6 +8,11 @@ namespace landrix {
 
 class AudioSource;
 
+// The output settings the engine can hand out and be given back.
+struct AudioConfiguration {
+    std::size_t OneShotBudget = 0;
+};
+
 // The one ear of the game: the output every source plays through, the application-wide pause,
 // and the budget of one-shots heard at once. The null output is installed until a backend
 // installs its own; a backend's output must outlive every source that played through it, so it
@@ -26,6 +31,10 @@ public:
     static std::size_t OneShotBudget();
     static void SetOneShotBudget(std::size_t budget);
     static constexpr std::size_t DefaultOneShotBudget = 24;
+
+    static AudioConfiguration Configuration();
+    // Re-initializes the output with a configuration read earlier.
+    static void Reset(const AudioConfiguration& configuration);
 
 private:
     friend class AudioSource;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/App/Facade/MonoFacade.h"
@@ -14,6 +15,7 @@
 #include "core/Core/System/PlatformNavigationStack.h"
 #include "core/Core/UI/Helpers/ScreenBlur.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
+#include "core/Core/Vibration/VibrationService.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
 #include "engine/app/Application.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/DesktopVibrationPlugin.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 
@@ -77,11 +80,15 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
         container.QueueForInject(*_safeArea);
         container.BindInterfacesTo<ScreenSafeArea>().FromInstance(*_safeArea);
     }
+    // The desktop stands in for the phone's haptics.
+    container.Bind<DesktopVibrationPlugin>().To<IVibrationPlugin>().AsSingle();
 }
 
 void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<ConfigService>(container);
+    CoreExtensions::BindService<AudioService>(container);
     CoreExtensions::BindService<TableLocalizer>(container);
+    CoreExtensions::BindService<VibrationService>(container);
     CoreExtensions::BindService<ScreenBlur>(container);
 }
 
