@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     // No entry for a key that names none; no merged settings when its category is unknown.
     SoundProperties PropertiesForSound(const std::string& sound) const;
     template <class T>
+        requires std::is_enum_v<T>
     SoundProperties PropertiesForSound(T sound) const {
         return PropertiesForSound(SoundKey::Of(sound));
     }
