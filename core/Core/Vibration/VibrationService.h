@@ -12,6 +12,8 @@ namespace landrix {
 // off. Without a profile every effect plays. The plugin must outlive the service.
 class VibrationService : public Service {
 public:
+    LANDRIX_BASE(Service);
+
     enum class VibrationType : std::int32_t {
         Default = 0,
         Pop = 1,

@@ -32,6 +32,8 @@ namespace landrix {
 
 class AudioService : public Service {
 public:
+    LANDRIX_BASE(Service);
+
     using Descriptor = std::shared_ptr<ISoundDescriptor>;
     using Cancellation = std::shared_ptr<CancellationTokenSource>;
 

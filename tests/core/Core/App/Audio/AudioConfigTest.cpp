@@ -151,7 +151,9 @@ TEST_F(AudioConfigTest, ReloadingCategoriesFollowsTheEnumerationsAndKeepsExistin
     EXPECT_EQ(sounds[2].SoundKey(), "") << "a new member gets the defaults";
 
     for (const auto& category : config.Categories())
-        if (category.Category() == "CommonSounds") EXPECT_EQ(category.SoundType(), AudioType::Sound) << "from its marker";
+        if (category.Category() == "CommonSounds") {
+            EXPECT_EQ(category.SoundType(), AudioType::Sound) << "from its marker";
+        }
 }
 
 TEST_F(AudioConfigTest, AMissingOrUnreadableClipIsLoggedWithItsKeyAndTheRestLoads) {
