@@ -39,9 +39,11 @@ protected:
     SceneManager scenes;
     Scene scene = scenes.CreateScene("Main");
     AssetCatalog catalog{{LANDRIX_TEST_ASSETS_DIR}};
+    std::unique_ptr<AudioConfig> config = AudioConfig::Load(catalog);
+    // Opened last: the disk driver writes from the moment the device opens, so the recording
+    // stays short.
     testing::DiskAudio disk;
     IAudioOutput* previous = AudioListener::SetOutput(&disk.Output());
-    std::unique_ptr<AudioConfig> config = AudioConfig::Load(catalog);
     Switches switches;
     AudioService service;
 
