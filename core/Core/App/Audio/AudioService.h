@@ -23,6 +23,7 @@
 #include "core/Core/App/Audio/Config/AudioConfigsCache.h"
 #include "core/Core/App/Audio/Descriptor/ISoundDescriptor.h"
 #include "core/Core/App/Audio/Helpers/SoundKey.h"
+#include "core/Core/App/Audio/ICommonSoundPlayer.h"
 #include "core/Core/App/Audio/Settings/IAudioStatesProfile.h"
 #include "core/Core/App/Services/Service.h"
 #include "engine/audio/AudioListener.h"
@@ -30,9 +31,9 @@
 
 namespace landrix {
 
-class AudioService : public Service {
+class AudioService : public Service, public ICommonSoundPlayer {
 public:
-    LANDRIX_BASE(Service);
+    LANDRIX_BASE(Service, ICommonSoundPlayer);
 
     using Descriptor = std::shared_ptr<ISoundDescriptor>;
     using Cancellation = std::shared_ptr<CancellationTokenSource>;
@@ -86,6 +87,9 @@ public:
     void SetCategoryMuted(bool isMuted) {
         SetCategoryMuted(SoundKey::CategoryOf<TCategory>(), isMuted);
     }
+
+    // For screens: a framework sound, not waited for.
+    void PlayCommonSound(CommonSounds sound, bool fromBeginning) override { PlaySound(sound, fromBeginning).Forget(); }
 
     // --- One sound. Durations are seconds; a negative one means the configured fade.
     // Plays, restarts (fromBeginning), replays a one-shot over itself, or resumes the key's sound;

@@ -70,6 +70,8 @@ TEST_F(AudioServiceTest, TheTypedFormAddressesTheEnumerationsCategoryAndMember) 
     auto played = service.PlaySound(CommonSounds::OpenWindow, true);
     EXPECT_NE(played.GetResult(), nullptr);
     EXPECT_TRUE(Live("CommonSounds.OpenWindow"));
+    static_cast<ICommonSoundPlayer&>(service).PlayCommonSound(CommonSounds::DefaultClick, true);
+    EXPECT_TRUE(Live("CommonSounds.DefaultClick")) << "what screens play through";
     EXPECT_EQ(SoundKey::Of(static_cast<CommonSounds>(7)), "CommonSounds.7");
 }
 
