@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
+#include "engine/json/Json.h"
 
 namespace landrix {
 namespace {
@@ -27,9 +27,9 @@ PreferenceStore::~PreferenceStore() {
 
 void PreferenceStore::Load() {
     if (!Files::Exists(_file)) return;
-    nlohmann::ordered_json document;
+    JsonValue document;
     try {
-        document = nlohmann::ordered_json::parse(Files::ReadAllText(_file));
+        document = Json::Parse(Files::ReadAllText(_file));
         if (!document.is_object()) throw std::runtime_error("the file holds no JSON object");
     } catch (const std::exception& error) {
         const auto aside = std::filesystem::path(_file.string() + ".corrupt");
@@ -59,7 +59,7 @@ bool PreferenceStore::Save() {
         _dirty = false;
         return true;
     }
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    JsonValue document = JsonValue::object();
     for (const auto& [key, value] : _values) {
         std::visit([&](const auto& v) { document[key] = v; }, value);
     }

@@ -1,20 +1,15 @@
 #include "engine/assets/StringTables.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
 #include "engine/assets/LiveInstances.h"
+#include "engine/json/Json.h"
 
 namespace landrix {
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-}  // namespace
 
 struct StringTables::State {
     using Entries = std::map<std::string, std::string, std::less<>>;
@@ -63,7 +58,7 @@ struct StringTables::State {
         std::string defaultCode;
         if (text) {
             try {
-                const Json list = Json::parse(*text);
+                const JsonValue list = Json::Parse(*text);
                 if (!list.is_object()) throw std::invalid_argument("it holds no JSON object");
                 for (const auto& locale : list.at("Locales")) {
                     Locales.emplace_back(locale.at("Code").get<std::string>(), locale.value("Name", std::string()));
@@ -100,7 +95,7 @@ struct StringTables::State {
         const std::string key = Folder + "/" + id.second + "/" + Selected + ".json";
         if (const auto text = Selected.empty() ? std::nullopt : ReadAsset(key, LogType::Warning)) {
             try {
-                const Json table = Json::parse(*text);
+                const JsonValue table = Json::Parse(*text);
                 if (!table.is_object()) throw std::invalid_argument("it holds no JSON object");
                 for (const auto& [name, value] : table.items()) {
                     if (value.is_string()) {

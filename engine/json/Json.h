@@ -35,6 +35,8 @@ namespace detail {
 // The description of a dynamic type: the declared one, else the registered one; std::logic_error
 // when the type was never described.
 const TypeDescription& DynamicDescription(const std::type_info& dynamic, const TypeDescription& declared);
+// The reason given for input nested deeper than Json::MaxDepth, by the parser and the reader alike.
+std::string NestingTooDeep();
 }  // namespace detail
 
 class Json {
@@ -76,8 +78,15 @@ public:
         return value;
     }
 
-    // Throws JsonError for text that is not JSON.
+    // Containers nested deeper than this are an error, found while parsing (before a deep document
+    // is built, whose destruction and copies would recurse) and again while reading a document.
+    static constexpr int MaxDepth = 100;
+
+    // Every JSON text the game reads goes through these. Throws JsonError for text that is not JSON,
+    // nested deeper than MaxDepth or holding a number beyond the double range.
     static JsonValue Parse(std::string_view text);
+    // The same as a report: `json` is only set when the text parsed.
+    static JsonReport TryParse(std::string_view text, JsonValue& json);
     static std::string Dump(const JsonValue& json, int indent = -1);
 
     // The text forms of the above; text that is not JSON is reported like any other error.
@@ -108,8 +117,6 @@ public:
                                        const JsonReadOptions& options);
 
 private:
-    static JsonReport TryParse(std::string_view text, JsonValue& json);
-
     // The description of the object's dynamic type and the object as that type.
     template <class T>
     static std::pair<const TypeDescription*, void*> Dynamic(T& object) {

@@ -20,8 +20,6 @@
 namespace landrix {
 namespace {
 
-constexpr int MaxDepth = 100;
-
 class Reader {
 public:
     explicit Reader(const JsonReadOptions& options) : _options(options) {}
@@ -65,7 +63,7 @@ private:
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
         ~Nesting() { --_reader._depth; }
-        bool TooDeep() const { return _reader._depth > MaxDepth; }
+        bool TooDeep() const { return _reader._depth > Json::MaxDepth; }
 
     private:
         Reader& _reader;
@@ -316,7 +314,7 @@ private:
     void ReadRecord(const TypeDescription& type, void* object, const JsonValue& json) {
         if (!json.is_object()) return Fail("expected an object");
         Nesting nesting(*this);
-        if (nesting.TooDeep()) return Fail("nesting deeper than " + std::to_string(MaxDepth) + " levels");
+        if (nesting.TooDeep()) return Fail(detail::NestingTooDeep());
         for (const auto& [key, value] : json.items()) {
             if (key == Json::TypeMember) continue;
             Step step(*this, {Segment::Kind::Member, key, 0});
@@ -412,7 +410,7 @@ private:
     void ReadList(const TypeDescription& type, void* target, const JsonValue& json) {
         if (!json.is_array()) return Fail("expected an array");
         Nesting nesting(*this);
-        if (nesting.TooDeep()) return Fail("nesting deeper than " + std::to_string(MaxDepth) + " levels");
+        if (nesting.TooDeep()) return Fail(detail::NestingTooDeep());
         const auto& ops = *type.List();
         const auto& elementType = *type.Element();
         ValueBox fresh(type);
@@ -456,7 +454,7 @@ private:
     void ReadDictionary(const TypeDescription& type, void* target, const JsonValue& json) {
         if (!json.is_object()) return Fail("expected an object");
         Nesting nesting(*this);
-        if (nesting.TooDeep()) return Fail("nesting deeper than " + std::to_string(MaxDepth) + " levels");
+        if (nesting.TooDeep()) return Fail(detail::NestingTooDeep());
         const auto& ops = *type.Dictionary();
         ValueBox fresh(type);
         const auto before = ErrorCount();

@@ -190,26 +190,6 @@ std::string Json::Dump(const JsonValue& json, int indent) {
     return json.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-JsonValue Json::Parse(std::string_view text) {
-    JsonValue json;
-    TryParse(text, json).ThrowIfFailed();
-    return json;
-}
-
-JsonReport Json::TryParse(std::string_view text, JsonValue& json) {
-    JsonReport report;
-    try {
-        json = JsonValue::parse(text);
-    } catch (const JsonValue::parse_error& error) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        std::string message = error.what();
-        if (auto end = message.find("] "); message.starts_with("[json.exception") && end != std::string::npos)
-            message.erase(0, end + 2);
-        report.Add(JsonError(std::move(message)));
-    }
-    return report;
-}
-
 const TypeDescription& detail::DynamicDescription(const std::type_info& dynamic,
                                                   const TypeDescription& declared) {
     if (dynamic == declared.Type()) return declared;

@@ -3,11 +3,10 @@
 #include <limits>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Resources.h"
+#include "engine/json/Json.h"
 
 namespace landrix {
 namespace {
@@ -24,7 +23,7 @@ Cache& State() {
 }
 
 template <class Enum>
-bool ReadEnum(const nlohmann::json& value, std::initializer_list<std::pair<const char*, Enum>> members, Enum& out) {
+bool ReadEnum(const JsonValue& value, std::initializer_list<std::pair<const char*, Enum>> members, Enum& out) {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
         for (const auto& [name, member] : members) {
@@ -48,7 +47,7 @@ bool ReadEnum(const nlohmann::json& value, std::initializer_list<std::pair<const
     return false;
 }
 
-bool ReadText(const nlohmann::json& value, std::string& out) {
+bool ReadText(const JsonValue& value, std::string& out) {
     if (value.is_null()) {
         out.clear();
         return true;
@@ -66,8 +65,8 @@ std::string ApplicationVersion() {
 }  // namespace
 
 std::optional<BuildInfo::Record> BuildInfo::TryParse(std::string_view json) {
-    const auto document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    JsonValue document;
+    if (!Json::TryParse(json, document) || !document.is_object()) return std::nullopt;
     Record record;
     bool ok = true;
     for (const auto& [key, value] : document.items()) {

@@ -83,14 +83,17 @@ TEST(PreferenceStore, UnsavedChangesAreWrittenWhenTheStoreCloses) {
 }
 
 TEST(PreferenceStore, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const std::vector<std::string> corrupt = {"{\"A\": 1", "[1, 2]", "", "\"text\"", "\xff\xfe{}"};
+    // Besides broken text: a number past the double range, and 120 KB of nesting (deep enough to
+    // overflow the stack of a recursive parse, copy or destruction).
+    const std::string nested = "{\"A\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
+    const std::vector<std::string> corrupt = {"{\"A\": 1", "[1, 2]", "", "\"text\"", "\xff\xfe{}", "{\"A\": 1e400}", nested};
     for (const auto& content : corrupt) {
         TempDir dir;
         const auto file = dir / "prefs.json";
         Files::WriteAllTextAtomic(file, content);
         LogCapture log;
         PreferenceStore store(file);
-        EXPECT_EQ(log.Count(LogType::Error), 1u) << content;
+        EXPECT_EQ(log.Count(LogType::Error), 1u) << content.substr(0, 40);
         EXPECT_FALSE(store.HasKey("A"));
         EXPECT_EQ(Files::ReadAllText(dir / "prefs.json.corrupt"), content);
 

@@ -585,6 +585,46 @@ TEST_F(JsonTest, DeeplyNestedInputIsAnErrorNotACrash) {
     EXPECT_TRUE(node.Children.empty());
 }
 
+TEST_F(JsonTest, EveryTextFormRefusesTextNestedPastTheLimitOrANumberBeyondTheDoubleRange) {
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string objects;
+    for (int i = 0; i < 20000; ++i) objects += R"({"Cost":)";
+    objects += "{}" + std::string(20000, '}');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"50,000 nested arrays", arrays(50000), "nesting deeper than 100 levels"},
+        {"20,000 nested objects", objects, "nesting deeper than 100 levels"},
+        {"one level past the limit", arrays(Json::MaxDepth + 1), "nesting deeper than 100 levels"},
+        {"a member beyond the double range", R"({"Amount": 1e400})", "number overflow parsing '1e400'"},
+        {"an element beyond the double range", "[0, -1e400]", "number overflow parsing '-1e400'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonValue json = 5;
+        EXPECT_EQ(Json::TryParse(c.text, json).ToString(), c.reason);
+        EXPECT_EQ(json, 5) << "left as it was";
+        EXPECT_THROW((void)Json::Parse(c.text), JsonError);
+
+        Price price;
+        price.Amount = 3;
+        EXPECT_EQ(Json::PopulateFromText(price, c.text).ToString(), c.reason);
+        EXPECT_EQ(Json::TryPopulateFromText(price, c.text).ToString(), c.reason);
+        EXPECT_EQ(price.Amount, 3);
+        try {
+            (void)Json::ReadText<Price>(c.text);
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.Reason(), c.reason);
+        }
+    }
+    JsonValue json;
+    EXPECT_TRUE(Json::TryParse(arrays(Json::MaxDepth), json)) << "the limit itself is fine";
+}
+
 TEST_F(JsonTest, WritingATypeWithoutADescriptionIsAWiringError) {
     Warehouse w;
     w.Shapes.push_back(std::make_unique<Triangle>());

@@ -438,5 +438,35 @@ TEST(CoreGameContentReaderTest, ValuesThatWouldFaultOrCannotBePlayedAreRefused) 
     }
 }
 
+TEST(CoreGameContentReaderTest, TextNestedTooDeepOrWithANumberBeyondRangeIsRefusedWhileParsing) {
+    const std::string deepSteps = R"({"Steps": )" + std::string(20000, '[') + std::string(20000, ']') + "}";
+    std::string deepLevel;
+    for (int i = 0; i < 20000; ++i) deepLevel += R"({"Goal": )";
+    deepLevel += "{}" + std::string(20000, '}');
+    struct Case {
+        const char* name;
+        std::string level;
+        std::string key;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a step collection nested 20,000 levels deep", kLevel, "CoreGame/BoardSteps/Fields.json", deepSteps,
+         "CoreGame/BoardSteps/Fields.json: nesting deeper than 100 levels"},
+        {"a level nested 20,000 levels deep", deepLevel, "", "",
+         "CoreGame/LevelsConfig.json: nesting deeper than 100 levels"},
+        {"a number beyond the double range", kLevel, "CoreGame/QueueConfig.json", R"({"QueueFigureScale": 1e400})",
+         "CoreGame/QueueConfig.json: number overflow parsing '1e400'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const auto loaded = Load(c.level, c.key, c.text);
+        EXPECT_NE(std::find(loaded.errors.begin(), loaded.errors.end(), c.expected), loaded.errors.end())
+            << ::testing::PrintToString(loaded.errors);
+        EXPECT_EQ(log.Count(LogType::Error), loaded.errors.size());
+    }
+}
+
 }  // namespace
 }  // namespace landrix
