@@ -187,6 +187,12 @@ DateTime DateTime::AddMonths(int months) const {
     return DateTime(DateToTicks(year, month, day) + _ticks % TimeSpan::TicksPerDay, _kind);
 }
 
+DateTime DateTime::AddYears(int years) const {
+    // Checked before it is turned into months, which a larger count would overflow.
+    if (years < -10000 || years > 10000) throw std::out_of_range("Years value must be between +/-10000.");
+    return AddMonths(years * 12);
+}
+
 TimeSpan DateTime::LocalUtcOffset(DateTime utc) {
     std::int64_t seconds = (utc._ticks - UnixEpoch._ticks) / TimeSpan::TicksPerSecond;
     std::time_t t = static_cast<std::time_t>(seconds);

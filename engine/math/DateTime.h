@@ -73,7 +73,8 @@ public:
     DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
     // Calendar months; the day is cut to the end of a shorter month (Jan 31 + 1 month = Feb 28/29).
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
+    // Calendar years (Feb 29 + 1 year = Feb 28); at most 10000 either way.
+    DateTime AddYears(int years) const;
 
     // An unspecified time is taken as local by ToUniversalTime and as UTC by ToLocalTime.
     DateTime ToUniversalTime() const;

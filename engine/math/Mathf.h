@@ -6,7 +6,9 @@
 namespace landrix {
 
 // Scalar helpers with the engine's rules: float maths, angles in degrees, RoundToInt rounds a
-// half to the even neighbour (2.5 -> 2, 3.5 -> 4), Clamp01-ed interpolation.
+// half to the even neighbour (2.5 -> 2, 3.5 -> 4), Clamp01-ed interpolation. The int results are
+// defined for every input: beyond the int range they saturate (Abs(INT_MIN) is INT_MAX, infinities
+// give INT_MIN and INT_MAX) and NaN gives 0.
 struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
@@ -17,7 +19,10 @@ struct Mathf {
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
     static float Abs(float f) { return std::fabs(f); }
-    static int Abs(int value) { return value < 0 ? -value : value; }
+    static int Abs(int value) {
+        if (value == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
+        return value < 0 ? -value : value;
+    }
     static float Min(float a, float b) { return a < b ? a : b; }
     static int Min(int a, int b) { return a < b ? a : b; }
     static float Max(float a, float b) { return a > b ? a : b; }
@@ -41,9 +46,9 @@ struct Mathf {
     static float Ceil(float f) { return std::ceil(f); }
     // Half to even, like RoundToInt.
     static float Round(float f) { return std::nearbyint(f); }
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
-    static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
+    static int FloorToInt(float f) { return SaturatedInt(std::floor(f)); }
+    static int CeilToInt(float f) { return SaturatedInt(std::ceil(f)); }
+    static int RoundToInt(float f) { return SaturatedInt(std::nearbyint(f)); }
     // 1 for zero and positive values, -1 for negative ones.
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 
@@ -101,6 +106,15 @@ struct Mathf {
     // The same with the frame's delta time (needs a running frame loop).
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed = Infinity);
+
+private:
+    // A whole float as an int (converting one outside the int range is undefined).
+    static int SaturatedInt(float whole) {
+        if (std::isnan(whole)) return 0;
+        if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+        if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
+        return static_cast<int>(whole);
+    }
 };
 
 }  // namespace landrix

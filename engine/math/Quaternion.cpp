@@ -64,15 +64,25 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
 }
 
 Vec3 Quaternion::eulerAngles() const {
-    Quaternion q = normalized();
-    double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    // Normalised in double, so the matrix below is a rotation to double precision even near the
+    // poles, where yaw and roll are read from elements of the size of cos(pitch).
+    double qx = x, qy = y, qz = z, qw = w;
+    const double norm = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
+    if (norm < Mathf::Epsilon) return {};
+    qx /= norm, qy /= norm, qz /= norm, qw /= norm;
     // Elements of the rotation matrix Ry * Rx * Rz.
-    double m12 = 2.0 * (qy * qz - qw * qx);
-    double pitch = std::asin(std::clamp(-m12, -1.0, 1.0));
+    const double m12 = 2.0 * (qy * qz - qw * qx);
+    const double m02 = 2.0 * (qx * qz + qw * qy), m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double m10 = 2.0 * (qx * qy + qw * qz), m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    // cos(pitch) from the yaw elements rather than asin(m12): asin loses half the digits near +-1.
+    const double cosPitch = std::hypot(m02, m22);
+    const double pitch = std::atan2(-m12, cosPitch);
     double yaw, roll;
-    if (std::fabs(m12) < 0.999999) {
-        yaw = std::atan2(2.0 * (qx * qz + qw * qy), 1.0 - 2.0 * (qx * qx + qy * qy));
-        roll = std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
+    // Only where cos(pitch) is float noise (the pitch within about 1e-4 degrees of +-90) are yaw and
+    // roll one turn; ignoring roll there moves the rotation by less than 1e-3 degrees.
+    if (cosPitch > 2e-6) {
+        yaw = std::atan2(m02, m22);
+        roll = std::atan2(m10, m11);
     } else {
         yaw = std::atan2(-2.0 * (qx * qz - qw * qy), 1.0 - 2.0 * (qy * qy + qz * qz));
         roll = 0.0;

@@ -43,7 +43,8 @@ ParseStatus ParseTimeSpan(std::string_view text, TimeSpan& result) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     bool negative = Consume(text, '-');
-    auto first = ReadNumber(text, 8);
+    std::size_t firstDigits = 0;
+    auto first = ReadNumber(text, 8, &firstDigits);
     if (!first) return ParseStatus::BadFormat;
     std::int64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
     if (text.empty()) {
@@ -55,7 +56,7 @@ ParseStatus ParseTimeSpan(std::string_view text, TimeSpan& result) {
             if (!h) return ParseStatus::BadFormat;
             hours = *h;
         } else {
-            if (*first > 99) return ParseStatus::BadFormat;
+            if (firstDigits > 2) return ParseStatus::BadFormat;
             hours = *first;
         }
         if (!Consume(text, ':')) return ParseStatus::BadFormat;

@@ -50,8 +50,9 @@ public:
 
     // "[-][d.]hh:mm:ss[.fffffff]": "00:00:00", "1.02:03:04.5000000", "-00:00:01".
     std::string ToString() const;
-    // The same form; also "[-]d" (days) and "hh:mm" with seconds left out. Throws std::invalid_argument
-    // for other text and std::overflow_error beyond the range.
+    // The same form; also "[-]d" (days) and "hh:mm" with seconds left out. Hours, minutes and seconds
+    // have one or two digits. Throws std::invalid_argument for other text and std::overflow_error
+    // beyond the range.
     static TimeSpan Parse(std::string_view text);
     static bool TryParse(std::string_view text, TimeSpan& result);
 

@@ -112,6 +112,16 @@ TEST(DateTimeTest, AddingMovesAcrossDaysMonthsAndYears) {
     EXPECT_EQ(DateTime(2024, 1, 1, DateTimeKind::Utc), DateTime(2024, 1, 1, DateTimeKind::Local));
 }
 
+TEST(DateTimeTest, AddingYearsBeyondTheCalendarIsAnErrorHoweverLargeTheCount) {
+    const DateTime start(2024, 1, 15);
+    // 357913942 * 12 wraps round to 8 months, and -357913941 * 12 to 4.
+    for (int years : {357913942, -357913941, 178956971, 2147483647, -2147483647 - 1, 10001, -10001, 7976, -2024})
+        EXPECT_THROW((void)start.AddYears(years), std::out_of_range) << years;
+    EXPECT_EQ(start.AddYears(7975), DateTime(9999, 1, 15));
+    EXPECT_EQ(start.AddYears(-2023), DateTime(1, 1, 15));
+    EXPECT_EQ(DateTime(1, 1, 1).AddYears(9998), DateTime(9999, 1, 1));
+}
+
 TEST(DateTimeTest, TheRoundTripTextSaysTheKind) {
     LocalZone zone("XST-3");
     struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace landrix {
 namespace {
@@ -26,6 +27,35 @@ TEST(MathfTest, RoundToIntRoundsHalvesToTheEvenNeighbour) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
         EXPECT_EQ(Mathf::Round(c.value), static_cast<float>(c.expected)) << c.value;
     }
+}
+
+TEST(MathfTest, IntResultsSaturateOutsideTheIntRangeAndNaNGivesZero) {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Case {
+        float value;
+        int round, floor, ceil;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+        {Mathf::Infinity, max, max, max},
+        {Mathf::NegativeInfinity, min, min, min},
+        {3e9f, max, max, max},
+        {-3e9f, min, min, min},
+        {2147483648.0f, max, max, max},
+        {-2147483648.0f, min, min, min},
+        {-2147483904.0f, min, min, min},       // the float below the int range
+        {2147483520.0f, 2147483520, 2147483520, 2147483520},  // the largest float inside it
+        {std::numeric_limits<float>::max(), max, max, max},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::RoundToInt(c.value), c.round) << c.value;
+        EXPECT_EQ(Mathf::FloorToInt(c.value), c.floor) << c.value;
+        EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceil) << c.value;
+    }
+    EXPECT_EQ(Mathf::Abs(min), max);
+    EXPECT_EQ(Mathf::Abs(min + 1), max);
+    EXPECT_EQ(Mathf::Abs(-7), 7);
 }
 
 TEST(MathfTest, FloorAndCeilToIntGoTowardTheInfinities) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/engine/math/MathPrinters.h"
@@ -15,6 +16,16 @@ namespace {
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << "rotations differ by " << Quaternion::Angle(a, b) << " degrees";
     return failure;
+}
+
+// The angle between two rotations in double, below the float Angle's resolution (it reads any
+// dot product above 1 - 1e-6, about 0.16 degrees, as 0).
+double DegreesBetween(Quaternion a, Quaternion b) {
+    const auto dot = [](Quaternion p, Quaternion q) {
+        return double(p.x) * q.x + double(p.y) * q.y + double(p.z) * q.z + double(p.w) * q.w;
+    };
+    const double cosHalf = std::fabs(dot(a, b)) / std::sqrt(dot(a, a) * dot(b, b));
+    return 2.0 * std::acos(std::min(cosHalf, 1.0)) * 180.0 / 3.14159265358979323846;
 }
 
 float AngleDifference(float a, float b) {
@@ -79,6 +90,18 @@ TEST(QuaternionTest, EulerAnglesOfAnyRotationRebuildTheSameRotation) {
     Vec3 locked = Quaternion::Euler(90, 30, 40).eulerAngles();
     EXPECT_LT(AngleDifference(locked.x, 90), 0.01f);
     EXPECT_LT(AngleDifference(locked.z, 0), 0.01f);
+}
+
+TEST(QuaternionTest, EulerAnglesRebuildTheRotationWithinItsToleranceRightUpToThePoles) {
+    const float pitches[] = {89.9f, 89.95f, 89.99f, 89.999f, 89.9999f, 90.0001f, 90.01f, 90.1f,
+                             -89.9f, -89.97f, -89.999f, -90.001f, -90.05f, 269.95f};
+    const Vec2 turns[] = {{0, 0}, {30, 40}, {-170, 175}, {90, -90}, {359, 181}, {12.5f, -77}};
+    for (float pitch : pitches)
+        for (Vec2 turn : turns) {
+            const Quaternion q = Quaternion::Euler(pitch, turn.x, turn.y);
+            const Quaternion back = Quaternion::Euler(q.eulerAngles());
+            EXPECT_LT(DegreesBetween(back, q), 0.001) << pitch << "," << turn.x << "," << turn.y;
+        }
 }
 
 TEST(QuaternionTest, CompositionAppliesTheRightFactorFirst) {

@@ -92,7 +92,8 @@ TEST(TimeSpanTest, TextRoundTripsInTheConstantForm) {
     EXPECT_EQ(TimeSpan::Parse("01:30"), TimeSpan(1, 30, 0));
     EXPECT_EQ(TimeSpan::Parse(" 00:00:01.5 "), TimeSpan::FromMilliseconds(1500));
     for (const char* bad :
-         {"", "abc", "1:2:3:4", "01:02:03.", "01:02:03.12345678", "1.", "01-02-03", "01:02x"}) {
+         {"", "abc", "1:2:3:4", "01:02:03.", "01:02:03.12345678", "1.", "01-02-03", "01:02x", "001:00",
+          "0001:00:00", "1.001:00", "01:002", "01:02:003"}) {
         TimeSpan parsed;
         EXPECT_FALSE(TimeSpan::TryParse(bad, parsed)) << bad;
         EXPECT_THROW(TimeSpan::Parse(bad), std::invalid_argument) << bad;
