@@ -1,11 +1,13 @@
 #include "engine/json/EngineTypes.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <mutex>
+#include <string_view>
 
 #include "engine/anim/Ease.h"
 #include "engine/json/JsonConverters.h"
 #include "engine/json/JsonError.h"
+#include "engine/json/JsonNumberText.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/DateTime.h"
@@ -25,6 +27,41 @@ namespace {
 const std::string& Text(const JsonValue& json, const char* expected) {
     if (!json.is_string()) throw JsonError(expected);
     return json.get_ref<const std::string&>();
+}
+
+// The JSON number text ("-1.50", "2.5e-3") as the Decimal it writes exactly, scale kept; more than
+// 28 places round half to even, beyond the range is std::overflow_error.
+Decimal DecimalOfNumberText(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const auto exponentAt = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, exponentAt);
+    long long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view rest = text.substr(exponentAt + 1);
+        const bool down = rest.starts_with('-');
+        if (down || rest.starts_with('+')) rest.remove_prefix(1);
+        // Any exponent past a few dozen already means zero or overflow.
+        for (char c : rest) exponent = std::min(exponent * 10 + (c - '0'), 1000LL);
+        if (down) exponent = -exponent;
+    }
+    const auto point = mantissa.find('.');
+    std::string digits(mantissa.substr(0, point));
+    if (point != std::string_view::npos) digits += mantissa.substr(point + 1);
+    long long scale = (point == std::string_view::npos ? 0 : static_cast<long long>(mantissa.size() - point - 1)) -
+                      exponent;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (scale < 0) {
+        if (digits != "0") digits.append(static_cast<std::size_t>(std::min(-scale, 40LL)), '0');
+        scale = 0;
+    }
+    // Below a unit in the 30th place a value rounds to zero at 28 places, whatever its digits.
+    scale = std::min(scale, static_cast<long long>(digits.size()) + 30);
+    if (static_cast<long long>(digits.size()) <= scale)
+        digits.insert(0, static_cast<std::size_t>(scale) - digits.size() + 1, '0');
+    if (scale > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale), 1, '.');
+    if (negative) digits.insert(0, 1, '-');
+    return Decimal::Parse(digits);
 }
 
 void DescribeValues() {
@@ -93,10 +130,12 @@ void DescribeValues() {
 void RegisterConverters() {
     UseCopyAssignment<Decimal>();
     JsonConverters::Register<Decimal>(
-        [](const Decimal& value) { return JsonValue(std::strtod(value.ToString().c_str(), nullptr)); },
+        [](const Decimal& value) { return JsonNumberText::Exact(value.ToString()); },
         [](const JsonValue& json, Decimal& value) {
             Decimal parsed;
-            if (json.is_number_unsigned())
+            if (const auto text = JsonNumberText::Of(json))
+                parsed = DecimalOfNumberText(*text);
+            else if (json.is_number_unsigned())
                 parsed = Decimal(json.get<std::uint64_t>());
             else if (json.is_number_integer())
                 parsed = Decimal(json.get<std::int64_t>());

@@ -50,10 +50,12 @@ public:
         return WriteValue(*type, object);
     }
 
-    // Compact text by default; `indent` spaces per level otherwise.
+    // Compact text by default; `indent` spaces per level otherwise. Numbers converters make with
+    // JsonNumberText::Exact are written as their text.
     template <class T>
     static std::string ToText(const T& value, int indent = -1) {
-        return Dump(Write(value), indent);
+        auto [type, object] = Dynamic(value);
+        return ValueToText(*type, object, indent);
     }
 
     template <class T>
@@ -89,24 +91,25 @@ public:
     static JsonReport TryParse(std::string_view text, JsonValue& json);
     static std::string Dump(const JsonValue& json, int indent = -1);
 
-    // The text forms of the above; text that is not JSON is reported like any other error.
+    // The text forms of the above; text that is not JSON is reported like any other error. While
+    // they read, JsonNumberText::Of gives the text of each non-integer number.
     template <class T>
     static JsonReport PopulateFromText(T& target, std::string_view text,
                                        const JsonReadOptions& options = {}) {
-        JsonValue json;
-        if (auto report = TryParse(text, json); !report) return report;
-        return Populate(target, json, options);
+        auto [type, object] = Dynamic(target);
+        return PopulateValueFromText(*type, object, text, options, false);
     }
     template <class T>
     static JsonReport TryPopulateFromText(T& target, std::string_view text,
                                           const JsonReadOptions& options = {}) {
-        JsonValue json;
-        if (auto report = TryParse(text, json); !report) return report;
-        return TryPopulate(target, json, options);
+        auto [type, object] = Dynamic(target);
+        return PopulateValueFromText(*type, object, text, options, true);
     }
     template <class T>
     static T ReadText(std::string_view text, const JsonReadOptions& options = {}) {
-        return Read<T>(Parse(text), options);
+        T value{};
+        PopulateFromText(value, text, options).ThrowIfFailed();
+        return value;
     }
 
     // The type-erased forms the templates above use; `object` is an object of `type` exactly.
@@ -115,6 +118,10 @@ public:
                                     const JsonReadOptions& options);
     static JsonReport TryPopulateValue(const TypeDescription& type, void* object, const JsonValue& json,
                                        const JsonReadOptions& options);
+    // `all`: as TryPopulateValue, else as PopulateValue.
+    static JsonReport PopulateValueFromText(const TypeDescription& type, void* object, std::string_view text,
+                                            const JsonReadOptions& options, bool all);
+    static std::string ValueToText(const TypeDescription& type, const void* object, int indent);
 
 private:
     // The description of the object's dynamic type and the object as that type.

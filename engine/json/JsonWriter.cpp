@@ -186,10 +186,6 @@ JsonValue Json::WriteValue(const TypeDescription& type, const void* object) {
     throw std::logic_error("Type " + type.Name() + " has no JSON form: describe it or register a converter");
 }
 
-std::string Json::Dump(const JsonValue& json, int indent) {
-    return json.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
-}
-
 const TypeDescription& detail::DynamicDescription(const std::type_info& dynamic,
                                                   const TypeDescription& declared) {
     if (dynamic == declared.Type()) return declared;

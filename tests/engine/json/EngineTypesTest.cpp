@@ -77,6 +77,49 @@ TEST_F(EngineTypesTest, ValueTypesHaveTheirUsualJsonFormsAndReadBack) {
     EXPECT_EQ(copy.Amount.ToString(), "0.1");
 }
 
+TEST_F(EngineTypesTest, DecimalsKeepEveryDigitAndTheirScaleThroughText) {
+    struct Case {
+        const char* json;
+        const char* read;  // the Decimal's text, and what it writes back
+    };
+    const Case cases[] = {
+        {"1234567890.123456", "1234567890.123456"},
+        {"1.50", "1.50"},
+        {"0.1", "0.1"},
+        {"-0.0000000000000000000000000001", "-0.0000000000000000000000000001"},
+        {"12345678901234567890.123456789", "12345678901234567890.123456789"},
+        {"79228162514264337593543950335", "79228162514264337593543950335"},
+        {"-79228162514264337593543950335", "-79228162514264337593543950335"},
+        {"18446744073709551616", "18446744073709551616"},
+        {"0.0", "0.0"},
+        {"2.5e-3", "0.0025"},
+        {"1.5E+3", "1500"},
+        {"-4e0", "-4"},
+        {"100", "100"},
+        {"0.12345678901234567890123456789", "0.1234567890123456789012345679"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Placement placement;
+        const auto report = Json::PopulateFromText(placement, std::string(R"({"Amount":)") + c.json + "}");
+        ASSERT_TRUE(report) << report.ToString();
+        EXPECT_EQ(placement.Amount.ToString(), c.read);
+        const std::string text = Json::ToText(placement);
+        EXPECT_NE(text.find(std::string(R"("Amount":)") + c.read + ","), std::string::npos) << text;
+        EXPECT_EQ(Json::ReadText<Placement>(text).Amount.ToString(), c.read);
+    }
+
+    Placement placement;
+    placement.Amount = Decimal(7);
+    const auto report = Json::TryPopulateFromText(placement, R"({"Amount": 1e29})");
+    EXPECT_EQ(report.Errors().size(), 1u);
+    EXPECT_EQ(report.Errors().at(0).Path(), "Amount");
+    EXPECT_EQ(placement.Amount.ToString(), "7");
+    // A document has no exact number: there the amount is the nearest double.
+    placement.Amount = Decimal::Parse("1.50");
+    EXPECT_EQ(Json::Write(placement)["Amount"], JsonValue(1.5));
+}
+
 TEST_F(EngineTypesTest, ConvertedValuesReportBadTextAndKeepTheirValue) {
     Placement placement;
     placement.Amount = Decimal(5);
