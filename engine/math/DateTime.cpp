@@ -171,7 +171,9 @@ landrix::DayOfWeek DateTime::DayOfWeek() const {
 DateTime DateTime::Add(TimeSpan value) const {
     std::int64_t ticks = 0;
     if (__builtin_add_overflow(_ticks, value.Ticks(), &ticks)) ticks = -1;
-    return DateTime(CheckedTicks(ticks), _kind);
+    DateTime sum = *this;
+    sum._ticks = CheckedTicks(ticks);
+    return sum;
 }
 
 DateTime DateTime::AddMonths(int months) const {
@@ -201,15 +203,49 @@ TimeSpan DateTime::LocalUtcOffset(DateTime utc) {
     return TimeSpan(static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
 }
 
+namespace {
+
+// The UTC instants a local reading stands for: one; two in the hour repeated when clocks go back
+// (earlier < later); none in the hour skipped when they go forward.
+struct LocalReading {
+    int count = 0;
+    std::int64_t earlier = 0;
+    std::int64_t later = 0;
+};
+
+LocalReading ReadLocal(std::int64_t local) {
+    // The offsets in force a day either side; a change of offset between them is the only one near.
+    const auto offsetAt = [](std::int64_t utc) {
+        return DateTime::LocalUtcOffset(DateTime(ClampTicks(utc), DateTimeKind::Utc)).Ticks();
+    };
+    LocalReading reading;
+    for (const std::int64_t offset : {offsetAt(local - TimeSpan::TicksPerDay), offsetAt(local + TimeSpan::TicksPerDay)}) {
+        const std::int64_t utc = local - offset;
+        if (utc < 0 || utc > DateTime::MaxTicks || offsetAt(utc) != offset) continue;
+        if (reading.count == 0) {
+            reading = {1, utc, utc};
+        } else if (utc != reading.earlier) {
+            reading = {2, std::min(utc, reading.earlier), std::max(utc, reading.earlier)};
+        }
+    }
+    return reading;
+}
+
+}  // namespace
+
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
-    return DateTime(ClampTicks(_ticks + LocalUtcOffset(*this).Ticks()), DateTimeKind::Local);
+    DateTime local(ClampTicks(_ticks + LocalUtcOffset(*this).Ticks()), DateTimeKind::Local);
+    const LocalReading reading = ReadLocal(local._ticks);
+    local._earlierReading = reading.count == 2 && reading.earlier == _ticks;
+    return local;
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
-    // The offset belongs to the UTC instant, which is not known yet: guess with the offset at the local
-    // reading taken as UTC, then correct once (enough where the offset changes by whole hours).
+    const LocalReading reading = ReadLocal(_ticks);
+    if (reading.count > 0) return DateTime(_earlierReading ? reading.earlier : reading.later, DateTimeKind::Utc);
+    // A reading in the skipped hour: guess with the offset at the reading taken as UTC, then correct once.
     std::int64_t guess = ClampTicks(_ticks - LocalUtcOffset(DateTime(_ticks, DateTimeKind::Utc)).Ticks());
     std::int64_t utc = ClampTicks(_ticks - LocalUtcOffset(DateTime(guess, DateTimeKind::Utc)).Ticks());
     return DateTime(utc, DateTimeKind::Utc);

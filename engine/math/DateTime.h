@@ -76,7 +76,10 @@ public:
     // Calendar years (Feb 29 + 1 year = Feb 28); at most 10000 either way.
     DateTime AddYears(int years) const;
 
-    // An unspecified time is taken as local by ToUniversalTime and as UTC by ToLocalTime.
+    // An unspecified time is taken as local by ToUniversalTime and as UTC by ToLocalTime. In the hour
+    // repeated when clocks go back a local reading stands for two instants: a local time made by
+    // ToLocalTime (or parsed from text with an offset) keeps the one it came from, also through Add;
+    // one made from its parts is the later (the standard time as summer time ends).
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
     // The local zone's offset from UTC at a UTC instant.
@@ -108,6 +111,8 @@ private:
 
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
+    // A local reading in the repeated hour that stands for the earlier of its two instants.
+    bool _earlierReading = false;
 };
 
 inline constexpr DateTime DateTime::MinValue{0, DateTimeKind::Unspecified, 0};

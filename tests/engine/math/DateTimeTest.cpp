@@ -197,6 +197,43 @@ TEST(DateTimeTest, LocalAndUniversalTimesFollowTheZoneIncludingSummerTime) {
     EXPECT_EQ(DateTime::SpecifyKind(local, DateTimeKind::Utc).Kind(), DateTimeKind::Utc);
 }
 
+TEST(DateTimeTest, ALocalTimeInTheRepeatedHourKeepsItsInstantAndItsOffset) {
+    struct Case {
+        const char* zone;
+        DateTime utc;
+        const char* local;
+    };
+    const char* const newYork = "EST5EDT,M3.2.0,M11.1.0";   // back from 02:00 EDT to 01:00 EST
+    const char* const sydney = "AEST-10AEDT,M10.1.0,M4.1.0/3";  // back from 03:00 AEDT to 02:00 AEST
+    const Case cases[] = {
+        {newYork, DateTime(2024, 11, 3, 4, 59, 59, DateTimeKind::Utc), "2024-11-03T00:59:59.0000000-04:00"},
+        {newYork, DateTime(2024, 11, 3, 5, 23, 50, DateTimeKind::Utc), "2024-11-03T01:23:50.0000000-04:00"},
+        {newYork, DateTime(2024, 11, 3, 6, 0, 0, DateTimeKind::Utc).AddTicks(-1), "2024-11-03T01:59:59.9999999-04:00"},
+        {newYork, DateTime(2024, 11, 3, 6, 0, 0, DateTimeKind::Utc), "2024-11-03T01:00:00.0000000-05:00"},
+        {newYork, DateTime(2024, 11, 3, 6, 23, 50, DateTimeKind::Utc), "2024-11-03T01:23:50.0000000-05:00"},
+        {newYork, DateTime(2024, 11, 3, 7, 0, 0, DateTimeKind::Utc), "2024-11-03T02:00:00.0000000-05:00"},
+        {sydney, DateTime(2024, 4, 6, 15, 30, 0, DateTimeKind::Utc), "2024-04-07T02:30:00.0000000+11:00"},
+        {sydney, DateTime(2024, 4, 6, 16, 30, 0, DateTimeKind::Utc), "2024-04-07T02:30:00.0000000+10:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.local);
+        LocalZone zone(c.zone);
+        const DateTime local = c.utc.ToLocalTime();
+        EXPECT_EQ(local.ToString(), c.local);
+        EXPECT_EQ(local.ToUniversalTime(), c.utc);
+        const DateTime parsed = DateTime::Parse(c.local);
+        EXPECT_EQ(parsed.ToUniversalTime(), c.utc);
+        EXPECT_EQ(parsed.ToString(), c.local);
+    }
+    LocalZone zone(newYork);
+    const DateTime earlier = DateTime(2024, 11, 3, 5, 23, 50, DateTimeKind::Utc).ToLocalTime();
+    EXPECT_EQ(earlier.AddMinutes(10).ToString(), "2024-11-03T01:33:50.0000000-04:00") << "added, it keeps its reading";
+    // Made from its parts, a repeated reading is the later instant, as is an unspecified one.
+    EXPECT_EQ(DateTime(2024, 11, 3, 1, 23, 50, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2024, 11, 3, 6, 23, 50));
+    EXPECT_EQ(DateTime(2024, 11, 3, 1, 23, 50).ToUniversalTime(), DateTime(2024, 11, 3, 6, 23, 50));
+}
+
 TEST(DateTimeTest, TheSystemClockGivesAUtcTimeWithItsLocalCounterpart) {
     DateTime utc = DateTime::UtcNow();
     EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
