@@ -3,6 +3,7 @@
 #include "core/Core/App/Audio/Config/AudioConfigTypes.h"
 #include "core/Core/App/Conditions/ConditionTypes.h"
 #include "core/Core/App/Config/ConfigTypes.h"
+#include "core/Core/App/Profile/ProfileTypes.h"
 #include "core/Utilities/Resolver/CatalogRefJsonConverter.h"
 
 namespace landrix {
@@ -12,6 +13,7 @@ void RegisterCoreTypes() {
     DescribeConfigTypes();
     DescribeConditionTypes();
     DescribeAudioConfigTypes();
+    DescribeProfileTypes();
 }
 
 }  // namespace landrix

@@ -19,6 +19,17 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+AtomicWriteFault& InstalledFault() {
+    static AtomicWriteFault fault;
+    return fault;
+}
+
+// The error a step reports instead of running, or 0.
+int InjectedError(AtomicWriteStep step, const fs::path& target) {
+    const auto& fault = InstalledFault();
+    return fault ? fault(step, target) : 0;
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -40,6 +51,8 @@ public:
     }
 
     void Write(std::string_view bytes) override {
+        if (const int error = InjectedError(AtomicWriteStep::Write, _target))
+            throw FileError(_target, "write", Reason(error));
         while (!bytes.empty()) {
             const ssize_t written = ::write(_fd, bytes.data(), bytes.size());
             if (written < 0) {
@@ -52,9 +65,17 @@ public:
 
     // Makes the content durable, then puts it in place of the target in one step.
     void Commit() {
+        if (const int error = InjectedError(AtomicWriteStep::Sync, _target))
+            throw FileError(_target, "write", Reason(error));
         if (::fsync(_fd) != 0) throw FileError(_target, "write", Reason(errno));
         const int fd = std::exchange(_fd, -1);
+        if (const int error = InjectedError(AtomicWriteStep::Close, _target)) {
+            ::close(fd);
+            throw FileError(_target, "write", Reason(error));
+        }
         if (::close(fd) != 0) throw FileError(_target, "write", Reason(errno));
+        if (const int error = InjectedError(AtomicWriteStep::Rename, _target))
+            throw FileError(_target, "write", Reason(error));
         if (::rename(_path.c_str(), _target.c_str()) != 0) throw FileError(_target, "write", Reason(errno));
         _path.clear();
         SyncFolder(_target.parent_path());
@@ -128,6 +149,8 @@ void Files::WriteAtomic(const fs::path& path, const std::function<void(FileSink&
     write(temporary);
     temporary.Commit();
 }
+
+void Files::SetAtomicWriteFault(AtomicWriteFault fault) { InstalledFault() = std::move(fault); }
 
 bool Files::Delete(const fs::path& path) {
     std::error_code error;

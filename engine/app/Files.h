@@ -19,6 +19,13 @@ private:
     std::filesystem::path _path;
 };
 
+// The system calls of an atomic write, in the order they run.
+enum class AtomicWriteStep { Write, Sync, Close, Rename };
+
+// Makes a step of an atomic write fail as the system would: answers the error number the step
+// reports (0 lets it run). For tests of what a failed save leaves behind.
+using AtomicWriteFault = std::function<int(AtomicWriteStep step, const std::filesystem::path& target)>;
+
 // Receives the bytes of an atomic write; each Write goes straight to the temporary file.
 class FileSink {
 public:
@@ -42,6 +49,8 @@ public:
     static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
     // The same, with the content produced piecewise by `write`; an exception from it abandons the write.
     static void WriteAtomic(const std::filesystem::path& path, const std::function<void(FileSink&)>& write);
+    // Installs (or, when empty, removes) the fault every later atomic write consults.
+    static void SetAtomicWriteFault(AtomicWriteFault fault);
 
     // Deletes a file. False when there was none.
     static bool Delete(const std::filesystem::path& path);

@@ -12,8 +12,10 @@ namespace landrix::testing {
 // when the fixture dies.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "landrix-test-XXXXXX").string();
+    // Inside `parent`, by default the system's temporary folder.
+    explicit TempDir(const std::filesystem::path& parent = {}) {
+        const auto root = parent.empty() ? std::filesystem::temp_directory_path() : parent;
+        std::string pattern = (root / "landrix-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("Can't make a temporary folder");
         _path = pattern;
     }

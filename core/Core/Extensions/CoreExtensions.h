@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Core/App/Config/ConfigSection.h"
+#include "core/Core/App/Profile/ProfileSection.h"
 #include "core/Core/App/Services/Service.h"
 #include "core/Core/Extensions/ContainerExtensions.h"
 #include "core/Core/UI/Loaders/PanelLoaderFromCatalog.h"
@@ -26,6 +27,13 @@ public:
     template <class T>
     static Binder<T> BindConfigSection(Container& container) {
         return ContainerExtensions::BindWithParents<T, ConfigSection>(container);
+    }
+
+    // A profile section is one eager single instance answering for its interfaces, its class, every
+    // declared base class and ProfileSection; ProfileService receives, loads and saves every one.
+    template <class T>
+    static Binder<T> BindProfileSection(Container& container) {
+        return ContainerExtensions::BindWithParents<T, ProfileSection>(container);
     }
 
     // --- panel loaders ---------------------------------------------------------------------------

@@ -7,6 +7,11 @@
 #include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/App/Facade/MonoFacade.h"
 #include "core/Core/App/Localization/TableLocalizer.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "core/Core/App/Profile/PlayedTimeProvider.h"
+#include "core/Core/App/Profile/ProfileSaverService.h"
+#include "core/Core/App/Profile/ProfileService.h"
+#include "core/Core/App/Profile/UserInfo.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/UI/Loaders/PanelHelper.h"
@@ -38,6 +43,7 @@ void CoreInstaller::InstallBindings(Container& container) {
 }
 
 void CoreInstaller::BindSections(Container& container) {
+    CoreExtensions::BindProfileSection<CommonProfile>(container);
     CoreExtensions::BindConfigSection<CommonConfig>(container);
     CoreExtensions::BindConfigSection<SocialConfig>(container);
 }
@@ -71,6 +77,7 @@ void CoreInstaller::BindSharedObjects(Container& container) {
 void CoreInstaller::BindFrameworkObjects(Container& container) {
     InputUtility::SetUiGraphicRaycaster(_uiSystemGraphicRaycaster);
     container.BindInterfacesTo<PlatformNavigationStack>().AsCached().NonLazy();
+    container.BindInterfacesAndSelfTo<PlayedTimeProvider>().AsSingle();
     container.Bind<PanelHelper>().AsSingle();
     container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
     // A component: made now, on its own object in the bootstrap scene, which owns it.
@@ -85,7 +92,10 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
 }
 
 void CoreInstaller::BindServices(Container& container) {
+    CoreExtensions::BindService<UserInfo>(container);
     CoreExtensions::BindService<ConfigService>(container);
+    CoreExtensions::BindService<ProfileService>(container);
+    CoreExtensions::BindService<ProfileSaverService>(container);
     CoreExtensions::BindService<AudioService>(container);
     CoreExtensions::BindService<TableLocalizer>(container);
     CoreExtensions::BindService<VibrationService>(container);

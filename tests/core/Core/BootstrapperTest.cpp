@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Core/BaseApp.h"
+#include "core/Core/CoreTypes.h"
+#include "engine/json/EngineTypes.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
 #include "engine/scene/SceneManager.h"
 #include "core/Core/Extensions/CoreExtensions.h"
@@ -107,6 +109,10 @@ protected:
     bool withContext = true;
     int builds = 0;
 
+    static void SetUpTestSuite() {
+        RegisterEngineTypes();
+        RegisterCoreTypes();
+    }
     void SetUp() override { g_trace = &trace; }
     void TearDown() override {
         g_trace = nullptr;
@@ -177,7 +183,9 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(trace.back(), "StartGame");
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "Config", "Audio", "TableLocalizer", "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "Config", "Profile", "UserInfo",
+                                                "ProfileSaverService", "Audio", "TableLocalizer", "VibrationService",
+                                                "ScreenBlur"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -206,7 +214,9 @@ TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStart
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "Config", "Audio", "TableLocalizer", "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "UserInfo", "Config", "Profile",
+                                                "ProfileSaverService", "Audio", "TableLocalizer", "VibrationService",
+                                                "ScreenBlur"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);

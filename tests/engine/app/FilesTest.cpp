@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <stdexcept>
@@ -125,6 +127,36 @@ TEST(Files, AWriteTheSystemStopsPartwayKeepsTheOldFile) {
     EXPECT_TRUE(threw);
     EXPECT_EQ(Files::ReadAllText(file), "old");
     EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"profile.json"});
+}
+
+// Each system call of a write fails in turn as the system would report it.
+TEST(Files, AWriteFailingAtAnyStepKeepsTheOldFileWholeAndLeavesNoTemporary) {
+    TempDir dir;
+    const auto file = dir / "profile.json";
+    for (const auto failing : {AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Close,
+                               AtomicWriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        Files::WriteAllTextAtomic(file, "old");
+        std::vector<AtomicWriteStep> seen;
+        Files::SetAtomicWriteFault([&](AtomicWriteStep step, const fs::path& target) {
+            EXPECT_EQ(target, file);
+            seen.push_back(step);
+            return step == failing ? EIO : 0;
+        });
+        try {
+            Files::WriteAllTextAtomic(file, "new");
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::strerror(EIO)), std::string::npos) << error.what();
+        }
+        Files::SetAtomicWriteFault(nullptr);
+        EXPECT_EQ(seen.back(), failing);
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(failing) + 1);
+        EXPECT_EQ(Files::ReadAllText(file), "old");
+        EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"profile.json"});
+    }
+    Files::WriteAllTextAtomic(file, "new");
+    EXPECT_EQ(Files::ReadAllText(file), "new");
 }
 
 TEST(Files, AWriteIntoAMissingFolderThrowsAndCreatesNothing) {

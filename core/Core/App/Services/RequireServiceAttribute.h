@@ -21,6 +21,9 @@ struct RequireServiceAttribute {
         return {TypeName<T>(),
                 [](const Service& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }, atleastOne};
     }
+    // A requirement on a service known by its class name alone, for one that is not built yet:
+    // only a service of exactly that class satisfies it.
+    static RequireServiceAttribute Named(std::string serviceName, bool atleastOne = true);
 };
 
 }  // namespace landrix

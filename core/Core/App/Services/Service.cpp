@@ -20,6 +20,11 @@ int FrameCount() {
 }
 }  // namespace
 
+RequireServiceAttribute RequireServiceAttribute::Named(std::string serviceName, bool atleastOne) {
+    auto matches = [serviceName](const Service& candidate) { return TypeNameOf(typeid(candidate)) == serviceName; };
+    return {std::move(serviceName), std::move(matches), atleastOne};
+}
+
 std::string Service::LogTag() const { return TypeNameOf(typeid(*this)); }
 
 void Service::DeclareRequirements(std::vector<RequireServiceAttribute>&) const {}

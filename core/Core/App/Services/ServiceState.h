@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace landrix {
 
@@ -18,6 +19,22 @@ struct ServiceStateExt {
         return state == ServiceState::WaitingForDependencies || state == ServiceState::Initializing;
     }
     static bool IsDisabled(ServiceState state) { return state == ServiceState::Disabled || state == ServiceState::Failed; }
+    // The member's name, as messages show a state.
+    static std::string_view Name(ServiceState state) {
+        switch (state) {
+            case ServiceState::Disabled:
+                return "Disabled";
+            case ServiceState::WaitingForDependencies:
+                return "WaitingForDependencies";
+            case ServiceState::Initializing:
+                return "Initializing";
+            case ServiceState::Failed:
+                return "Failed";
+            case ServiceState::Ready:
+                return "Ready";
+        }
+        return "Unknown";
+    }
 };
 
 }  // namespace landrix

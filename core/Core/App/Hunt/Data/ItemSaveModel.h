@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace landrix {
+
+// The stored weight of one entry of a hunt drop table.
+struct ItemSaveModel {
+    ItemSaveModel() = default;
+    ItemSaveModel(std::string itemName, std::int32_t baseWeight, std::int32_t weightIncrease, std::int32_t amount)
+        : ItemName(std::move(itemName)), BaseWeight(baseWeight), WeightIncrease(weightIncrease), Amount(amount) {}
+
+    std::string ItemName;
+    std::int32_t BaseWeight = 0;
+    std::int32_t WeightIncrease = 0;
+    std::int32_t Amount = 1;
+};
+
+}  // namespace landrix
