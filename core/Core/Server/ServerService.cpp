@@ -1,0 +1,119 @@
+#include "core/Core/Server/ServerService.h"
+
+#include <stdexcept>
+
+#include "core/Core/App/Config/ConfigService.h"
+#include "core/Core/App/Profile/ProfileService.h"
+#include "core/Core/Info/BuildInfo.h"
+#include "core/Core/Network/NetworkService.h"
+#include "core/Core/Server/OauthStrategy.h"
+#include "core/Core/Server/PermanentAndVolatileStrategy.h"
+#include "core/Core/Server/RefreshTokenStrategy.h"
+#include "core/Core/Server/RegisterStrategy.h"
+#include "core/Utilities/Engine/DebugStopwatch.h"
+#include "engine/async/Waits.h"
+
+namespace landrix {
+
+void ServerService::Construct(NetworkService& networkService, CommonConfig& commonConfig, CommonProfile& commonProfile,
+                              IHttpTransport& transport, InternetTime& internetTime, ICrashReporter* crashReporter) {
+    _networkService = &networkService;
+    _commonConfig = &commonConfig;
+    _commonProfile = &commonProfile;
+    _transport = &transport;
+    _internetTime = &internetTime;
+    _crashReporter = crashReporter;
+}
+
+void ServerService::DeclareRequirements(std::vector<RequireServiceAttribute>& requirements) const {
+    Service::DeclareRequirements(requirements);
+    requirements.push_back(RequireServiceAttribute::Of<ConfigService>());
+    requirements.push_back(RequireServiceAttribute::Of<ProfileService>());
+}
+
+StrategyContext ServerService::Context() {
+    StrategyContext context;
+    context.Server = this;
+    context.Transport = _transport;
+    context.Config = _commonConfig;
+    context.Profile = _commonProfile;
+    context.Time = _internetTime;
+    context.Device = &*_device;
+    context.CrashReporter = _crashReporter;
+    context.IsEditor = _isEditor;
+    context.Environment = _environment;
+    return context;
+}
+
+Task<> ServerService::MakeOauthRequest() {
+    OauthStrategy exchange(Context());
+    co_await exchange.GetOauthToken();
+}
+
+Task<> ServerService::RefreshToken() {
+    if (!_refreshStep) throw TokenRefreshFailed("No token refresh before the server start-up made it");
+    std::function<Task<>()> exchange = [this] { return MakeOauthRequest(); };
+    co_await _refreshStep->RefreshToken(std::move(exchange));
+    if (_refreshStep) _refreshStep->TokenRefreshed();
+    if (_deviceProfileStep) _deviceProfileStep->TokenRefreshed();
+}
+
+Task<> ServerService::InitializeAsync() {
+    auto reachable = [this] { return _networkService->IsNetworkReachable(); };
+    co_await WaitUntil(reachable);
+
+    if (_environmentOverride) {
+        std::tie(_isEditor, _environment) = *_environmentOverride;
+    } else {
+        const Application* application = Application::TryMain();
+        _isEditor = application && application->IsEditor();
+        _environment = BuildInfo::Environment();
+    }
+    if (!_device) _device = ClientDeviceInfo::FromApplication();
+    CommonProfile& profile = *_commonProfile;
+    const std::string version = profile.Version.value_or("");
+    DebugStopwatch root("Server Startup", false);
+
+    {
+        DebugStopwatch scope("PermanentAndVolatileStrategy prepare", root, true);
+        _deviceProfileStep = std::make_unique<PermanentAndVolatileStrategy>(Context());
+        if (!profile.IsPermanentSent) {
+            _deviceProfileStep->PreparePermanentProfile();
+        } else if (profile.VolatileSendVersion != version) {
+            _deviceProfileStep->PrepareVolatileProfile();
+        }
+    }
+    {
+        DebugStopwatch scope("RegisterStrategy", root, true);
+        if (!profile.ServerUserId || profile.ServerUserId->empty() || !profile.AuthToken || profile.AuthToken->empty()) {
+            RegisterStrategy registration(Context());
+            if (!co_await registration.RequestUsedIdAndToken())
+                throw std::runtime_error("The backend refused the registration");
+            // The tokens of an earlier identity must not be refreshed for the new one.
+            profile.AccessToken.reset();
+            profile.RefreshToken.reset();
+            profile.AccessTokenExpireTime = DateTime();
+        }
+    }
+    _refreshStep = std::make_unique<RefreshTokenStrategy>(Context());
+    if (!profile.AccessToken || profile.AccessToken->empty()) {
+        DebugStopwatch scope("Oauth", root, true);
+        co_await MakeOauthRequest();
+    } else {
+        DebugStopwatch scope("RefreshTokenStrategy", root, true);
+        std::function<Task<>()> exchange = [this] { return MakeOauthRequest(); };
+        co_await _refreshStep->RefreshToken(std::move(exchange));
+    }
+    {
+        DebugStopwatch scope("PermanentAndVolatileStrategy sending", root, true);
+        _deviceProfileStep->SetHeader();
+        if (!profile.IsPermanentSent) {
+            co_await _deviceProfileStep->SendPermanentProfile();
+        } else if (profile.VolatileSendVersion != version) {
+            co_await _deviceProfileStep->SendVolatileProfile();
+        }
+    }
+    root.Dispose();
+}
+
+}  // namespace landrix

@@ -1,0 +1,39 @@
+#pragma once
+
+// A manual frame loop with the local backend on a free loopback port and a curl transport with a
+// short total time-out: client tests drive frames until a task ends, bounded by real time because
+// the backend answers from its own threads.
+
+#include <chrono>
+#include <memory>
+
+#include "core/Core/Server/Http/CurlHttpTransport.h"
+#include "server/LocalBackend.h"
+#include "support/ManualLoop.h"
+
+namespace landrix::testing {
+
+struct BackendLoop {
+    ManualLoop frames;
+    backend::LocalBackend backend;
+    CurlHttpTransport transport;
+
+    explicit BackendLoop(double timeoutSeconds = 0.5, std::size_t maxReplyBytes = 1u << 20)
+        : transport(CurlHttpTransportSettings{timeoutSeconds, maxReplyBytes}) {
+        backend.Start();
+    }
+
+    // Runs frames until the task ends or `limitSeconds` of real time pass; answers whether it ended.
+    template <class TTask>
+    bool RunUntilDone(const TTask& task, double limitSeconds = 5.0) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!task.IsCompleted()) {
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limitSeconds)
+                return false;
+            frames.Frame();
+        }
+        return true;
+    }
+};
+
+}  // namespace landrix::testing
