@@ -34,6 +34,16 @@ struct BackendLoop {
         }
         return true;
     }
+
+    // One frame, then the transfers it started are moved on until they end (at most `limitSeconds`
+    // of real time) with the loop's clock standing still, as if the backend answered at once.
+    void FrameSettled(double limitSeconds = 3.0) {
+        frames.Frame();
+        const auto start = std::chrono::steady_clock::now();
+        while (transport.PendingCount() > 0 &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limitSeconds)
+            transport.Poll();
+    }
 };
 
 }  // namespace landrix::testing

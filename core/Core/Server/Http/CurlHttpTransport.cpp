@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Core/Server/Http/UrlPath.h"
@@ -79,7 +80,8 @@ Task<HttpResponse> CurlHttpTransport::Send(HttpRequest request, CancellationToke
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    const double timeout = sent.TimeoutSeconds.value_or(_settings.TotalTimeoutSeconds);
+    const double timeout = std::min(sent.TimeoutSeconds.value_or(_settings.TotalTimeoutSeconds),
+                                    _settings.TotalTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteReply);

@@ -16,7 +16,7 @@ struct HttpRequest {
     std::string Body;
     // Sent as "Content-Type" when not empty.
     std::string ContentType;
-    // Replaces the transport's total time-out for this request.
+    // Shortens the transport's total time-out for this request.
     std::optional<double> TimeoutSeconds;
 };
 
