@@ -106,7 +106,13 @@ IAudioOutput::VoiceId SdlMixerAudioOutput::Start(const std::shared_ptr<AudioClip
     if (clip->Length() > _settings.MusicSeconds) return StartMusic(clip, volume, loop);
     auto* chunk = ChunkFor(clip, pitch);
     if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    // The mixer thread may mix the first buffer before a later volume call: the channel gets its
+    // volume before it starts.
+    int channel = -1;
+    for (int candidate = 0; candidate < _settings.MixChannels && channel < 0; ++candidate)
+        if (Mix_Playing(candidate) == 0) channel = candidate;
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= _settings.MixChannels) return 0;
     Mix_Volume(channel, MixVolume(volume));
     if (_allPaused) Mix_Pause(channel);

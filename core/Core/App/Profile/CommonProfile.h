@@ -22,6 +22,8 @@
 #include "core/Core/App/Profile/Credential.h"
 #include "core/Core/App/Profile/ProfileSection.h"
 #include "core/Core/Monetization/Mediator/SpotCyclesProgressModel.h"
+#include "core/Core/App/Audio/Settings/IAudioStatesProfile.h"
+#include "core/Core/Vibration/IVibrationStateProfile.h"
 #include "core/Core/Vibration/VibrationState.h"
 #include "engine/di/ClassDeclaration.h"
 #include "engine/math/DateTime.h"
@@ -30,9 +32,14 @@
 
 namespace landrix {
 
-class CommonProfile : public ProfileSection {
+class CommonProfile : public ProfileSection, public IAudioStatesProfile, public IVibrationStateProfile {
 public:
-    LANDRIX_BASE(ProfileSection);
+    LANDRIX_BASE(ProfileSection, IAudioStatesProfile, IVibrationStateProfile);
+
+    // The player's switches as the audio and vibration services follow them.
+    ReactiveProperty<AudioState>& MusicState() override { return Music; }
+    ReactiveProperty<AudioState>& SoundsState() override { return Sounds; }
+    ReactiveProperty<VibrationState>& VibrationSetting() override { return Vibration; }
 
     // The display state of an overlay module that shows only its background.
     static constexpr std::int32_t OverlayBackgroundState = 3;
