@@ -11,11 +11,7 @@
 #include "core/Core/System/IPlatformNavigationStack.h"
 #include "core/Core/UI/Popups/Popup.h"
 #include "engine/anim/Animator.h"
-#include "engine/app/Files.h"
-#include "engine/platform/sdl/TtfGlyphSource.h"
-#include "engine/render/DrawListBuilder.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,9 +19,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/KeyLocalizer.h"
-#include "support/ManualLoop.h"
 #include "support/RenderScenes.h"
 #include "support/UiKitScene.h"
+#include "support/sdl/SceneScreenshot.h"
 #include "support/sdl/ScreenshotTest.h"
 
 namespace landrix {
@@ -38,46 +34,15 @@ using testing::PixelAt;
 constexpr int Width = 270;
 constexpr int Height = 480;
 
-std::shared_ptr<const FontFile> ShippedFont(const char* name) {
-    const std::string bytes = Files::ReadAllText(std::filesystem::path(LANDRIX_TEST_ASSETS_DIR) / "Fonts" / name);
-    return std::make_shared<FontFile>(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
 // The window pixel (from the top-left) of a canvas point in reference units (1080 × 1920, y up).
 std::pair<int, int> Pixel(float x, float y) {
     const float scale = static_cast<float>(Width) / 1080.0f;
     return {static_cast<int>(x * scale), static_cast<int>(static_cast<float>(Height) - y * scale)};
 }
 
-class PanelScreenshot : public ::testing::Test {
+class PanelScreenshot : public testing::SceneScreenshot {
 protected:
-    testing::ScreenshotWindow window{Width, Height};
-    TtfGlyphSource glyphs{ShippedFont("DejaVuSans.ttf"), ShippedFont("DejaVuSans-Bold.ttf")};
-    testing::ManualLoop loop;
-    SceneManager scenes{loop.loop};
-    Scene scene = scenes.CreateScene("Main");
-    DrawListBuilder builder;
-
-    PanelScreenshot() {
-        Screen::SetResolution(Width, Height);
-        IGlyphSource::SetCurrent(&glyphs);
-    }
-    ~PanelScreenshot() override {
-        IGlyphSource::SetCurrent(nullptr);
-        Screen::Reset();
-    }
-
-    std::shared_ptr<Texture> Shoot() {
-        DrawList list;
-        builder.Build(list);
-        return window.Draw(list);
-    }
-    void ExpectGolden(const Texture& image, const std::string& name) {
-        const testing::ImageTolerance tolerance;  // 16 per channel on at most 0.2 % of the pixels
-        EXPECT_TRUE(testing::MatchesGolden(image, name, tolerance));
-        EXPECT_TRUE(testing::DiffersFromGolden(*testing::Shifted(image, 3, 0), name, tolerance)) << name;
-        EXPECT_TRUE(testing::DiffersFromGolden(*testing::Shifted(image, 0, 3), name, tolerance)) << name;
-    }
+    PanelScreenshot() : testing::SceneScreenshot(Width, Height) {}
 };
 
 TEST_F(PanelScreenshot, EveryPieceOfTheUiKit) {

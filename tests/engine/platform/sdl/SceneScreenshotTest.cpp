@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "engine/platform/sdl/TtfGlyphSource.h"
-#include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "support/ManualLoop.h"
 #include "support/RenderScenes.h"
+#include "support/sdl/SceneScreenshot.h"
 #include "support/sdl/ScreenshotTest.h"
 
 namespace landrix {
@@ -20,41 +17,13 @@ namespace Scenes = testing::RenderScenes;
 using testing::CountNear;
 using testing::Near;
 using testing::PixelAt;
-using testing::ShippedFont;
 
 constexpr int Width = 240;
 constexpr int Height = 320;
 
-// A scene drawn by the real draw-list builder into a small window of the window backend, text
-// set with the shipped faces.
-class SceneScreenshot : public ::testing::Test {
+class SceneScreenshot : public testing::SceneScreenshot {
 protected:
-    testing::ScreenshotWindow window{Width, Height};
-    TtfGlyphSource glyphs{ShippedFont("DejaVuSans.ttf"), ShippedFont("DejaVuSans-Bold.ttf")};
-    testing::ManualLoop loop;
-    SceneManager scenes;
-    Scene scene = scenes.CreateScene("Main");
-    DrawListBuilder builder;
-
-    SceneScreenshot() { IGlyphSource::SetCurrent(&glyphs); }
-    ~SceneScreenshot() override {
-        IGlyphSource::SetCurrent(nullptr);
-        Screen::Reset();
-    }
-
-    std::shared_ptr<Texture> Shoot() {
-        DrawList list;
-        builder.Build(list);
-        return window.Draw(list);
-    }
-
-    // Checks the golden and that the same frame shifted by a few pixels would not pass.
-    void ExpectGolden(const Texture& image, const std::string& name) {
-        const testing::ImageTolerance tolerance;  // 16 per channel on at most 0.2 % of the pixels
-        EXPECT_TRUE(testing::MatchesGolden(image, name, tolerance));
-        EXPECT_TRUE(testing::DiffersFromGolden(*testing::Shifted(image, 3, 0), name, tolerance)) << name;
-        EXPECT_TRUE(testing::DiffersFromGolden(*testing::Shifted(image, 0, 3), name, tolerance)) << name;
-    }
+    SceneScreenshot() : testing::SceneScreenshot(Width, Height) {}
 
     // The window pixel (from the top-left) under a world point as the camera projects it.
     static std::pair<int, int> Projected(const Camera& camera, Vec3 world) {
