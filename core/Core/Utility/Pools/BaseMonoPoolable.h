@@ -6,7 +6,6 @@
 
 namespace landrix {
 
-class Container;
 class MonoPool;
 
 // The base of every component that MonoPoolsManager pools: one on the root of each template it
@@ -14,6 +13,8 @@ class MonoPool;
 // wherever it was placed) and returned by DeSpawn; subclasses hook into each step.
 class BaseMonoPoolable : public Component {
 public:
+    // When true, the pool has the module container inject every component of the item's object
+    // (and its children) that was added with AddInjectedComponent, once, when the item is made.
     bool ShouldBeInjected() const { return PoolableShouldBeInjected(); }
 
     // Called by the pool.
@@ -29,10 +30,6 @@ public:
     bool IsSpawned() const { return _spawned; }
     // The pool that spawned it; null while it is not spawned.
     MonoPool* SourcePool() const { return _spawned ? _pool.lock().get() : nullptr; }
-
-    // When ShouldBeInjected is true, the pool lets the item inject itself (and any component of its
-    // object that needs it) from the module container, once, when it is made.
-    virtual void InjectDependencies(Container& container) { (void)container; }
 
 protected:
     virtual bool PoolableShouldBeInjected() const { return false; }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/di/GameObjectInjection.h"
 #include "engine/scene/Transform.h"
 
 namespace landrix {
@@ -13,7 +14,13 @@ MonoPoolFactory::MonoPoolFactory(Container* container, const Prefab& prefab, Tra
 
 BaseMonoPoolable& MonoPoolFactory::Create() {
     auto& item = Instantiate<BaseMonoPoolable>(*_prefab, Root());
-    if (item.ShouldBeInjected() && _container) item.InjectDependencies(*_container);
+    if (item.ShouldBeInjected()) {
+        if (!_container) {
+            Object::Destroy(&item.GetGameObject());
+            throw std::logic_error("Template '" + _prefab->Name() + "' asks to be injected but its pool has no container");
+        }
+        InjectGameObject(*_container, item.GetGameObject());
+    }
     return item;
 }
 

@@ -16,7 +16,8 @@ public:
     MonoPoolFactory(Container* container, const Prefab& prefab, Transform& parent);
 
     // A new instance under the root, keeping the template's local placement, injected when it
-    // asks for it. A template without a BaseMonoPoolable on its root is a wiring error (throws).
+    // asks for it. A template without a BaseMonoPoolable on its root, or one asking to be injected
+    // by a factory without a container, is a wiring error (throws).
     BaseMonoPoolable& Create();
 
     Transform* Root() const { return _root ? &_root->GetTransform() : nullptr; }

@@ -9,6 +9,7 @@
 #include "core/Core/Utility/Pools/PoolableParticleVfx.h"
 #include "engine/app/Log.h"
 #include "engine/di/Container.h"
+#include "engine/di/GameObjectInjection.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "support/ManualLoop.h"
@@ -37,14 +38,24 @@ struct Dependency {
     int Value = 42;
 };
 
+// A pooled root that asks for injection, or not, and a plain component beside it or on a child.
 class InjectedItem : public BaseMonoPoolable {
 public:
+    explicit InjectedItem(bool asksForInjection) : _asksForInjection(asksForInjection) {}
     void Construct(Dependency& dependency) { Injected = &dependency; }
-    void InjectDependencies(Container& container) override { container.Inject(*this); }
     Dependency* Injected = nullptr;
 
 protected:
-    bool PoolableShouldBeInjected() const override { return true; }
+    bool PoolableShouldBeInjected() const override { return _asksForInjection; }
+
+private:
+    bool _asksForInjection;
+};
+
+class InjectedPart : public Component {
+public:
+    void Construct(Dependency& dependency) { Injected = &dependency; }
+    Dependency* Injected = nullptr;
 };
 
 class TwoItemsProvider : public IMonoPoolSettingsProvider {
@@ -260,12 +271,38 @@ TEST_F(MonoPoolsManagerTest, ABoundSettingsProviderChoosesThePoolSettings) {
     EXPECT_EQ(modulePools.FindPool(block)->NumTotal(), 2);
 }
 
-TEST_F(MonoPoolsManagerTest, AnItemThatAsksForItIsInjectedWhenMade) {
+TEST_F(MonoPoolsManagerTest, AnItemThatAsksForItHasEveryComponentOfItsObjectInjectedWhenMade) {
     container.Bind<Dependency>().AsSingle();
-    Prefab injected{"Injected", [](GameObject& root) { root.AddComponent<InjectedItem>(); }};
-    auto& item = pools->Spawn<InjectedItem>(injected, nullptr);
-    ASSERT_NE(item.Injected, nullptr);
-    EXPECT_EQ(item.Injected->Value, 42);
+    Dependency& dependency = container.Resolve<Dependency>();
+    auto withParts = [](bool asks) {
+        return [asks](GameObject& root) {
+            AddInjectedComponent<InjectedItem>(root, asks);
+            AddInjectedComponent<InjectedPart>(root);
+            AddInjectedComponent<InjectedPart>(GameObject::Create("Child", &root.GetTransform()));
+        };
+    };
+    // Pools are kept per template object, so each case has its own.
+    const Prefab asking{"Asking", withParts(true)};
+    const Prefab notAsking{"NotAsking", withParts(false)};
+    for (bool asks : {true, false}) {
+        SCOPED_TRACE(asks ? "asks to be injected" : "does not ask");
+        auto& item = pools->Spawn<InjectedItem>(asks ? asking : notAsking, nullptr);
+        Transform& poolRoot = *item.GetTransform().Parent();
+        ASSERT_EQ(poolRoot.ChildCount(), 4);
+        for (int i = 0; i < poolRoot.ChildCount(); ++i) {
+            GameObject& made = poolRoot.GetChild(i).GetGameObject();
+            Dependency* expected = asks ? &dependency : nullptr;
+            EXPECT_EQ(made.GetComponent<InjectedItem>()->Injected, expected);
+            EXPECT_EQ(made.GetComponent<InjectedPart>()->Injected, expected);
+            EXPECT_EQ(made.GetTransform().GetChild(0).GetGameObject().GetComponent<InjectedPart>()->Injected, expected);
+        }
+    }
+}
+
+TEST_F(MonoPoolsManagerTest, AnItemThatAsksToBeInjectedByAManagerWithoutAContainerIsAWiringError) {
+    MonoPoolsManager unconstructed;
+    Prefab prefab{"Injected", [](GameObject& root) { AddInjectedComponent<InjectedItem>(root, true); }};
+    EXPECT_THROW((void)unconstructed.Spawn<InjectedItem>(prefab, nullptr), std::logic_error);
 }
 
 TEST_F(MonoPoolsManagerTest, SpawningAsTheWrongTypeIsAWiringError) {
