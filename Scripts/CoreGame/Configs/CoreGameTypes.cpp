@@ -9,6 +9,7 @@
 #include "core/Core/CoreTypes.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/meta/Describe.h"
+#include "engine/meta/FieldAttributes.h"
 
 namespace landrix {
 namespace {
@@ -19,6 +20,14 @@ std::vector<std::string> NamesOf(const LevelData::StepsCollections& collections)
     std::vector<std::string> names;
     for (const auto& collection : collections) names.push_back(collection ? collection->Name : std::string());
     return names;
+}
+
+// The editor names of list elements: by a member of each element, or by a method of the record.
+ElementNameByAttribute NamedByItem(std::string member) {
+    return ElementNameByAttribute(ElementNameByAttribute::MemberType::PropertyInItem, std::move(member));
+}
+ElementNameByAttribute NamedByParent(std::string method) {
+    return ElementNameByAttribute(ElementNameByAttribute::MemberType::MethodInParent, std::move(method));
 }
 
 LevelData::StepsCollections Named(const std::vector<std::string>& names) {
@@ -47,7 +56,7 @@ void DescribeFigures() {
     Describe<FigureData>("FigureData")
         .Field("FigureType", &FigureData::FigureType)
         .Field("Prefab", &FigureData::Prefab);
-    Describe<FiguresConfig>("FiguresConfig").Field("Figures", &FiguresConfig::Figures);
+    Describe<FiguresConfig>("FiguresConfig").Field("Figures", &FiguresConfig::Figures, NamedByItem("FigureType"));
 }
 
 void DescribeBoard() {
@@ -59,7 +68,7 @@ void DescribeBoard() {
         .Field("ExchangeRate", &Recipe::ExchangeRate);
     Describe<BuildingData>("BuildingData")
         .Field("BuildingType", &BuildingData::BuildingType)
-        .Field("RecipeBook", &BuildingData::RecipeBook)
+        .Field("RecipeBook", &BuildingData::RecipeBook, NamedByItem("Editor_GetElementNameBy"))
         .Field("BuildingPrefab", &BuildingData::BuildingPrefab)
         .Field("AffectedRangeHorizontal", &BuildingData::AffectedRangeHorizontal)
         .Field("AffectedRangeVertical", &BuildingData::AffectedRangeVertical)
@@ -75,7 +84,7 @@ void DescribeBoard() {
     Describe<LookAtCameraConfig>("LookAtCameraConfig")
         .Field("LookAtCameraRotation", &LookAtCameraConfig::LookAtCameraRotation);
     Describe<BuildingsConfig>("BuildingsConfig")
-        .Field("Buildings", &BuildingsConfig::Buildings)
+        .Field("Buildings", &BuildingsConfig::Buildings, NamedByItem("BuildingType"))
         .Field("HighlightObjectPrefab", &BuildingsConfig::HighlightObjectPrefab)
         .Field("HighlightObjectOffset", &BuildingsConfig::HighlightObjectOffset)
         .Field("EffectAreaHighlightTilesData", &BuildingsConfig::EffectAreaHighlightTilesData)
@@ -128,14 +137,14 @@ void DescribeQueue() {
         .Field("Count", &BuildingInStep::Count)
         .Field("Weight", &BuildingInStep::Weight);
     Describe<BoardStep>("BoardStep")
-        .Field("Figures", &BoardStep::Figures)
-        .Field("Reliefs", &BoardStep::Reliefs)
-        .Field("FiguresForBuildings", &BoardStep::FiguresForBuildings)
-        .Field("Buildings", &BoardStep::Buildings);
+        .Field("Figures", &BoardStep::Figures, NamedByItem("Editor_GetElementNameByString"))
+        .Field("Reliefs", &BoardStep::Reliefs, NamedByItem("Editor_GetElementNameByString"))
+        .Field("FiguresForBuildings", &BoardStep::FiguresForBuildings, NamedByItem("Editor_GetElementNameByString"))
+        .Field("Buildings", &BoardStep::Buildings, NamedByItem("Editor_GetElementNameByString"));
     // The name is the asset's (its file name).
     Describe<BoardStepsCollectionConfig>("BoardStepsCollectionConfig")
         .Field("Name", &BoardStepsCollectionConfig::Name, NonSerialized())
-        .Field("Steps", &BoardStepsCollectionConfig::Steps);
+        .Field("Steps", &BoardStepsCollectionConfig::Steps, NamedArrayAttribute("Step", 1, false));
 }
 
 void DescribeLevels() {
@@ -149,17 +158,19 @@ void DescribeLevels() {
     Describe<LevelData>("LevelData")
         .Field("BoardSize", &LevelData::BoardSize)
         .Field("BoardMatrix", &LevelData::BoardMatrix)
-        .Field("Rewards", &LevelData::Rewards)
+        .Field("Rewards", &LevelData::Rewards, NamedByItem("CurrencyType"))
         .Property(
             "BoardStepsCollections",
             [](const LevelData& level) { return NamesOf(level.BoardStepsCollections); },
             [](LevelData& level, std::vector<std::string> names) {
                 level.BoardStepsCollections = Named(names);
-            })
+            },
+            NamedByParent("Editor_GetStepName"))
         .Field("Goal", &LevelData::Goal)
         .Property(
             "ReviveSteps", [](const LevelData& level) { return NamesOf(level.ReviveSteps); },
-            [](LevelData& level, std::vector<std::string> names) { level.ReviveSteps = Named(names); })
+            [](LevelData& level, std::vector<std::string> names) { level.ReviveSteps = Named(names); },
+            NamedByParent("Editor_GetStepName"))
         .Field("ReviveAttemptsCount", &LevelData::ReviveAttemptsCount)
         .Field("FreeReviveAttemptsCount", &LevelData::FreeReviveAttemptsCount)
         .Field("RevivePriceCurrencyType", &LevelData::RevivePriceCurrencyType)
@@ -167,7 +178,7 @@ void DescribeLevels() {
         .Field("IsShowTutorialAfterLevelStart", &LevelData::IsShowTutorialAfterLevelStart);
     Describe<LevelsConfig>("LevelsConfig")
         .Field("TutorialContextPrefab", &LevelsConfig::TutorialContextPrefab)
-        .Field("Levels", &LevelsConfig::Levels)
+        .Field("Levels", &LevelsConfig::Levels, NamedByParent("Editor_GetLevelName"))
         .Field("LoseRewardSavePercent", &LevelsConfig::LoseRewardSavePercent);
 }
 

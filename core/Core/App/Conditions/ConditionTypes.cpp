@@ -5,6 +5,7 @@
 #include "core/Core/App/Conditions/CompositeConditionData.h"
 #include "core/Core/App/Conditions/PermanentConditionData.h"
 #include "engine/meta/Describe.h"
+#include "engine/meta/FieldAttributes.h"
 
 namespace landrix {
 
@@ -12,7 +13,8 @@ void CompositeConditionData::DescribeType() {
     Describe<CompositeConditionData>("CompositeConditionData")
         .Base<BaseStaticConditionData>()
         .Field("_conditionMatchType", &CompositeConditionData::_conditionMatchType, NonPublic())
-        .Field("_conditionsData", &CompositeConditionData::_conditionsData, NonPublic());
+        .Field("_conditionsData", &CompositeConditionData::_conditionsData, NonPublic(),
+               PolyElementAttribute(TypeOf<BaseStaticConditionData>(), {&TypeOf<CompositeConditionData>()}));
 }
 
 void PermanentConditionData::DescribeType() {
