@@ -13,6 +13,7 @@
 #include "engine/assets/FontFile.h"
 #include "engine/assets/StringTables.h"
 #include "engine/async/PlayerLoop.h"
+#include "engine/audio/AudioClipImporters.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/json/EngineTypes.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
         landrix::PlayerLoop loop(platform->Clock());
         landrix::AssetCatalog catalog({assets});
         landrix::AddSdlAssetImporters(catalog);
+        landrix::AddAudioClipImporters(catalog);
         const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
         const GlyphsInUse glyphsInUse(glyphs.get());
         const auto audio = options.Headless ? nullptr : OpenAudio();

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev libsqlite3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
+  libogg-dev libvorbis-dev
   fonts-dejavu-core
 )
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
+
+#include "engine/audio/ClipFile.h"
 
 namespace landrix {
 
@@ -94,12 +94,7 @@ std::shared_ptr<AudioClip> WavFile::Read(std::string name, std::span<const std::
 }
 
 std::shared_ptr<AudioClip> WavFile::Load(std::string name, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw WavError("Audio clip " + name + ": cannot read " + path.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto clip = Read(std::move(name), bytes);
-    clip->SetSourcePath(path.string());
-    return clip;
+    return LoadClipFile<WavError>(std::move(name), path, &WavFile::Read);
 }
 
 std::vector<std::uint8_t> WavFile::Write(const AudioClip& clip) {

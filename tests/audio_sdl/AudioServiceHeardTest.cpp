@@ -8,6 +8,7 @@
 #include "core/Core/CoreTypes.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioClipImporters.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
@@ -39,7 +40,10 @@ protected:
     SceneManager scenes;
     Scene scene = scenes.CreateScene("Main");
     AssetCatalog catalog{{LANDRIX_TEST_ASSETS_DIR}};
-    std::unique_ptr<AudioConfig> config = AudioConfig::Load(catalog);
+    std::unique_ptr<AudioConfig> config = [this] {
+        AddAudioClipImporters(catalog);
+        return AudioConfig::Load(catalog);
+    }();
     // Opened last: the disk driver writes from the moment the device opens, so the recording
     // stays short.
     testing::DiskAudio disk;

@@ -10,10 +10,13 @@
 #include "DiskAudio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OggVorbisFile.h"
 #include "engine/audio/WavFile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "support/ManualLoop.h"
+#include "support/OggVorbisEncoder.h"
+#include "support/TempDir.h"
 
 namespace landrix {
 namespace {
@@ -107,6 +110,20 @@ TEST_F(SdlMixerAudioOutputTest, ALongClipStreamsAsMusicAtItsVolume) {
     EXPECT_EQ(Mix_Playing(-1), 0) << "no chunk channel for a long clip";
     source.Stop();
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(SdlMixerAudioOutputTest, ALongOggClipStreamsAsMusicFromItsFile) {
+    testing::TempDir dir;
+    const auto path = dir.Path() / "theme.ogg";
+    const auto ogg = testing::EncodeOggVorbis(*Level(0.6f, 10.5f, 8000), 0.0f);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(ogg.data()),
+                                               static_cast<std::streamsize>(ogg.size()));
+    auto clip = OggVorbisFile::Load("theme", path);
+    ASSERT_EQ(clip->SourcePath(), path.string());
+    source.SetClip(clip);
+    source.Play();
+    EXPECT_TRUE(Mix_PlayingMusic()) << Mix_GetError();
+    source.Stop();
 }
 
 TEST_F(SdlMixerAudioOutputTest, ASoundFileLoadsAtTheDeviceRate) {

@@ -8,6 +8,7 @@
 #include "core/Utilities/Extensions/TypeExtensions.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioClipImporters.h"
 #include "engine/json/EngineTypes.h"
 
 namespace landrix {
@@ -20,6 +21,7 @@ protected:
         RegisterCoreTypes();
         RegisterGameSoundTypes();
     }
+    void SetUp() override { AddAudioClipImporters(catalog); }
     AssetCatalog catalog{{LANDRIX_TEST_ASSETS_DIR}};
 };
 

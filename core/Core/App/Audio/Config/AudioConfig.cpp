@@ -6,7 +6,7 @@
 #include "core/Utilities/Extensions/TypeExtensions.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioClipAssets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/json/Json.h"
 
 namespace landrix {
@@ -36,7 +36,7 @@ void AudioConfig::ReloadCategories() {
     }
 }
 
-std::unique_ptr<AudioConfig> AudioConfig::Load(const AssetCatalog& catalog, std::string_view key) {
+std::unique_ptr<AudioConfig> AudioConfig::Load(AssetCatalog& catalog, std::string_view key) {
     auto config = std::make_unique<AudioConfig>();
     const auto text = catalog.ReadText(key);
     if (!text) {
@@ -55,12 +55,12 @@ std::unique_ptr<AudioConfig> AudioConfig::Load(const AssetCatalog& catalog, std:
     return config;
 }
 
-void AudioConfig::LoadClips(const AssetCatalog& catalog) {
+void AudioConfig::LoadClips(AssetCatalog& catalog) {
     for (auto& category : _categories) {
         for (auto& entry : category.SoundPropertyContainers()) {
             if (entry.SoundKey().empty()) continue;
             try {
-                entry.SetSound(AudioClipAssets::Load(catalog, entry.SoundKey()));
+                entry.SetSound(catalog.LoadAsset<AudioClip>(entry.SoundKey()).Result());
             } catch (const std::exception& error) {
                 Log::Error("The clip of " + category.Category() + "." + entry.Name() + " cannot be loaded: " +
                            error.what());

@@ -29,9 +29,9 @@ public:
     // The asset from the catalog with every sound's clip loaded. Bad JSON, or a clip that is
     // missing or unreadable, is logged with its key; the rest still loads (a sound without its clip
     // is reported when it is played).
-    static std::unique_ptr<AudioConfig> Load(const AssetCatalog& catalog, std::string_view key = AssetKey);
-    // Loads the clip of every sound that names one.
-    void LoadClips(const AssetCatalog& catalog);
+    static std::unique_ptr<AudioConfig> Load(AssetCatalog& catalog, std::string_view key = AssetKey);
+    // Loads the clip of every sound that names one, through the catalog's sound importers.
+    void LoadClips(AssetCatalog& catalog);
 
 private:
     friend void DescribeAudioConfigTypes();

@@ -7,6 +7,7 @@
 #include "AudioFixture.h"
 #include "core/Core/App/Audio/Attributes/AudioCategoryContainerAttribute.h"
 #include "core/Core/App/Audio/Config/AudioConfigsCache.h"
+#include "engine/audio/AudioClipImporters.h"
 #include "engine/json/Json.h"
 #include "engine/meta/Describe.h"
 
@@ -159,6 +160,7 @@ TEST_F(AudioConfigTest, ReloadingCategoriesFollowsTheEnumerationsAndKeepsExistin
 TEST_F(AudioConfigTest, AMissingOrUnreadableClipIsLoggedWithItsKeyAndTheRestLoads) {
     testing::TempDir dir;
     AssetCatalog catalog({dir.Path()});
+    AddAudioClipImporters(catalog);
     std::ofstream(dir.Path() / "broken.wav") << "not a sound";
     catalog.AddText("Audio/AudioConfig.json",
                     nlohmann::json{{"_categories",

@@ -2,10 +2,15 @@
 
 #include <fstream>
 
+#include "engine/audio/AudioClipImporters.h"
 #include "engine/audio/WavFile.h"
 #include "engine/json/Json.h"
 
 namespace landrix::testing {
+
+AudioFixture::AudioFixture() {
+    AddAudioClipImporters(catalog);
+}
 
 AudioFixture::~AudioFixture() {
     service.Dispose();

@@ -80,6 +80,7 @@ protected:
     std::unique_ptr<AudioConfig> config;
     AudioService service;
 
+    AudioFixture();
     ~AudioFixture() override;
 
     // Writes the clips and the configuration, then starts the service.
