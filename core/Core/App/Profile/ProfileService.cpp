@@ -91,6 +91,7 @@ Task<> ProfileService::InitializeAsync() {
         AddDisposer(section.OnSaveRequested().Subscribe([this](ProfileSection* requested) { Save(requested); }));
     }
 
+    _loaded = true;
     Save();
     return Tasks::CompletedTask();
 }
@@ -129,6 +130,12 @@ void ProfileService::Write(const ProfileSection& section) const {
 }
 
 void ProfileService::Save(ProfileSection* section) {
+    if (!_loaded) {
+        // The sections still hold their constructors' values: writing them would replace the
+        // player's files. The load writes every section when it ends.
+        LogError(RefusedBeforeLoad);
+        return;
+    }
     try {
         if (section) {
             Write(*section);
@@ -154,6 +161,7 @@ void ProfileService::ResetAllSaves() {
 }
 
 void ProfileService::Editor_SaveProfilesManually() {
+    if (!_loaded) throw std::logic_error(std::string(RefusedBeforeLoad));
     std::exception_ptr failure;
     for (const ProfileSection* section : _sections) {
         try {

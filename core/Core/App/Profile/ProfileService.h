@@ -28,6 +28,8 @@ public:
 
     static constexpr std::string_view FolderName = "profiles";
     static constexpr std::string_view CorruptSuffix = ".corrupt";
+    static constexpr std::string_view RefusedBeforeLoad =
+        "Can't save profile before it has loaded; the load writes every section when it ends";
 
     // Every bound section in binding order; the upload and the server clock are optional.
     void Construct(std::vector<ProfileSection*> sections, CommonProfile& commonProfile,
@@ -44,13 +46,14 @@ public:
     static std::string BuildVersion(std::string_view buildInfoVersion, RuntimePlatform platform);
 
     // No section: every section, then the game-state upload is started; a section: that one
-    // only. A failure is logged and stops the writing; no upload then.
+    // only. A failure is logged and stops the writing; no upload then. Before the load has read
+    // the files nothing is written: the request is logged and dropped.
     void Save(ProfileSection* section = nullptr);
     // Deletes every section's file and forgets the sections for the rest of the run (a section's
     // own Save() still writes it). A failure is logged and leaves the list as it was.
     void ResetAllSaves();
     // Writes every section and starts the upload; a failure is not logged but thrown once every
-    // section was tried.
+    // section was tried. Before the load has read the files it throws and writes nothing.
     void Editor_SaveProfilesManually();
 
     const std::vector<ProfileSection*>& Sections() const { return _sections; }
@@ -73,6 +76,8 @@ private:
     CommonProfile* _commonProfile = nullptr;
     IServerProfileHelper* _serverProfileHelper = nullptr;
     IInternetTime* _internetTime = nullptr;
+    // Set once the files are read: saves before that would write the constructors' values.
+    bool _loaded = false;
 };
 
 }  // namespace landrix

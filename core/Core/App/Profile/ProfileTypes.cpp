@@ -1,6 +1,11 @@
 #include "core/Core/App/Profile/ProfileTypes.h"
 
+#include <exception>
+#include <memory>
 #include <mutex>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/CredentialProtector.h"
@@ -59,6 +64,28 @@ void DescribeReactiveValues() {
         });
 }
 
+// The protector that opens stored credentials, or null when the key store cannot be read: the
+// sealed values then read as empty and their sections still load. A failure is logged once while
+// it lasts, not once per value of every file.
+std::shared_ptr<const CredentialProtector> ProtectorForReading() {
+    static std::mutex mutex;
+    static std::string reported;
+    try {
+        auto protector = CredentialProtector::Current();
+        const std::lock_guard lock(mutex);
+        reported.clear();
+        return protector;
+    } catch (const std::exception& error) {
+        const std::lock_guard lock(mutex);
+        if (reported != error.what()) {
+            reported = error.what();
+            Log::Error(fmt::format("The credential key store can't be read; stored credentials read as empty. {0}",
+                                   reported));
+        }
+        return nullptr;
+    }
+}
+
 void RegisterCredential() {
     UseCopyAssignment<Credential>();
     JsonConverters::Register<Credential>(
@@ -75,7 +102,9 @@ void RegisterCredential() {
                        !CredentialProtector::IsSealed(stored)) {
                 // A plain value (from a build that sealed none) is taken as it is, sealed at the next save.
                 credential = stored;
-            } else if (auto plain = CredentialProtector::Current()->Open(stored)) {
+            } else if (const auto protector = ProtectorForReading(); !protector) {
+                credential.reset();
+            } else if (auto plain = protector->Open(stored)) {
                 credential = std::move(*plain);
             } else {
                 // Another device's key, or a changed file: the backend registers anew.

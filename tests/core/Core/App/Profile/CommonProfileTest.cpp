@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,36 @@ TEST_F(CommonProfileTest, ACredentialThatCannotBeDecryptedReadsAsEmptyAndTheSect
     EXPECT_EQ(Errors(), std::vector<std::string>(3, "A stored credential can't be decrypted; it reads as empty"));
     EXPECT_FALSE(Files::Exists(Folder() / "Common.json.corrupt"));
     EXPECT_EQ(ReadJson("Common")["AuthToken"], nullptr);
+}
+
+TEST_F(CommonProfileTest, AnUnreadableKeyStoreLeavesTheSealedCredentialsEmptyAndTheRestOfTheFileLoads) {
+    // The key store's folder is a plain file: no key can be read or made.
+    Files::WriteAllTextAtomic(application.PersistentDataPath() / CredentialProtector::KeyFolder, "not a folder");
+    const CredentialProtector sealer(std::string(AesGcm::KeySize, 'k'));
+    CommonProfile common;
+    ProfileService service;
+
+    LoadFrom(common, service,
+             R"({"AuthToken": ")" + sealer.Seal("auth") + R"(", "AccessToken": ")" + sealer.Seal("access") +
+                 R"(", "RefreshToken": "plain-refresh", "ServerUserId": "user-7", "Session": {"Value": 3},
+                 "LevelsPassedCount": {"Value": 12}})");
+
+    EXPECT_EQ(service.State(), ServiceState::Ready);
+    EXPECT_FALSE(common.AuthToken.has_value());
+    EXPECT_FALSE(common.AccessToken.has_value());
+    EXPECT_EQ(common.RefreshToken, "plain-refresh");
+    EXPECT_EQ(common.ServerUserId, "user-7");
+    EXPECT_EQ(common.Session.Value(), 4);
+    EXPECT_EQ(common.LevelsPassedCount.Value(), 12);
+    EXPECT_FALSE(Files::Exists(Folder() / "Common.json.corrupt"));
+    const auto errors = Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_TRUE(errors.front().starts_with("The credential key store can't be read; stored credentials read as empty."))
+        << errors.front();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& error) { return error.find("key store") != std::string::npos; }),
+              1);
+    for (const auto& error : errors) EXPECT_EQ(error.find("Failed to load"), std::string::npos) << error;
 }
 
 TEST_F(CommonProfileTest, TheCredentialKeyIsKeptOutsideTheProfilesForTheOwnerOnly) {

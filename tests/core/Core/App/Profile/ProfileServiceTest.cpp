@@ -70,6 +70,34 @@ TEST_F(ProfileServiceTest, ALaterRunReadsTheFilesCountsTheSessionAndKeepsTheFirs
     EXPECT_EQ(second.common.Session.Value(), 1);
 }
 
+TEST_F(ProfileServiceTest, SavesAskedForBeforeTheLoadHasReadTheFilesWriteNothing) {
+    {
+        Run first;
+        Start(first);
+        first.progress.Coins = 12;
+        first.service.Save();
+    }
+    const std::string commonBefore = ReadFile("Common");
+    const std::string progressBefore = ReadFile("Progress");
+    const int uploadsBefore = uploader.Started;
+
+    Run second;
+    second.service.Construct({&second.common, &second.progress}, second.common, &uploader, &clock);
+    second.service.Save();
+    second.service.Save(&second.progress);
+    EXPECT_THROW(second.service.Editor_SaveProfilesManually(), std::logic_error);
+
+    EXPECT_EQ(ReadFile("Common"), commonBefore);
+    EXPECT_EQ(ReadFile("Progress"), progressBefore);
+    EXPECT_EQ(uploader.Started, uploadsBefore);
+    EXPECT_EQ(Errors(), std::vector<std::string>(2, std::string(ProfileService::RefusedBeforeLoad)));
+
+    StartLoaded(second.service);
+    EXPECT_EQ(second.progress.Coins, 12);
+    EXPECT_EQ(ReadJson("Progress")["Coins"], 12);
+    EXPECT_EQ(uploader.Started, uploadsBefore + 1);
+}
+
 TEST_F(ProfileServiceTest, ReadingAFileFillsTheSectionInPlaceAndAnUnreadableOneIsKeptAside) {
     struct Case {
         const char* what;
