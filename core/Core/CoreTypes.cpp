@@ -1,5 +1,6 @@
 #include "core/Core/CoreTypes.h"
 
+#include "core/Core/Analytics/AnalyticsTypes.h"
 #include "core/Core/App/Audio/Config/AudioConfigTypes.h"
 #include "core/Core/App/Conditions/ConditionTypes.h"
 #include "core/Core/App/Config/ConfigTypes.h"
@@ -14,6 +15,7 @@ void RegisterCoreTypes() {
     DescribeConditionTypes();
     DescribeAudioConfigTypes();
     DescribeProfileTypes();
+    DescribeAnalyticsTypes();
 }
 
 }  // namespace landrix

@@ -12,12 +12,12 @@ class RecordingAnalytics final : public IAnalyticsService {
 public:
     struct Logged {
         std::string Name;
-        std::vector<AnalyticsParameter> Parameters;
+        AnalyticsParams Parameters;
         bool operator==(const Logged&) const = default;
     };
 
     void LogEvent(const AnalyticsEvent& analyticsEvent) override {
-        Events.push_back({std::string(analyticsEvent.EventName()), analyticsEvent.Parameters()});
+        Events.push_back({analyticsEvent.Names().Name, analyticsEvent.GetParams()});
     }
 
     // How many events of that wire name were logged.

@@ -2,31 +2,64 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
-#include "engine/math/Decimal.h"
+#include "core/Core/Analytics/AnalyticsValue.h"
 
 namespace landrix {
 
-// One parameter of an analytics event: its wire name and its value.
-struct AnalyticsParameter {
-    using ValueType = std::variant<int, std::string, Decimal>;
+// What an event class declares of itself: its wire name, whether it goes out once per player, and
+// the name some services receive in its place (empty for the wire name).
+struct AnalyticsEventAttribute {
+    constexpr AnalyticsEventAttribute(std::string_view name, bool isUnique = false,
+                                      std::string_view overrideName = {})
+        : Name(name), IsUnique(isUnique), OverrideName(overrideName) {}
 
-    std::string Name;
-    ValueType Value;
-
-    friend bool operator==(const AnalyticsParameter&, const AnalyticsParameter&) = default;
+    std::string_view Name;
+    bool IsUnique;
+    std::string_view OverrideName;
 };
 
-// An event of the analytics catalogue, as the drivers send it: a wire name ("Line Complete") and
-// its parameters in order.
+struct EventNames {
+    std::string Name;
+    std::string OverrideName;
+
+    friend bool operator==(const EventNames&, const EventNames&) = default;
+};
+
+// The base of every analytics event. Each event class declares
+//     static constexpr AnalyticsEventAttribute Attribute{"Level Start"};
+// and its constructor adds the parameters in their wire order.
 class AnalyticsEvent {
 public:
     virtual ~AnalyticsEvent() = default;
 
-    virtual std::string_view EventName() const = 0;
-    virtual std::vector<AnalyticsParameter> Parameters() const = 0;
+    const EventNames& Names() const { return _names; }
+    bool IsUnique() const { return _isUnique; }
+
+    const AnalyticsParams& GetParams() const { return _params; }
+    // Replaces an earlier value of the same name, keeping its place.
+    void AddParam(std::string_view name, AnalyticsValue value) { _params.Set(name, std::move(value)); }
+    void SetParams(AnalyticsParams params) { _params = std::move(params); }
+
+    // "<wire name> (<class>) with params:" and one "name: json" line a parameter, or "Empty".
+    std::string ToString() const;
+
+    static EventNames GetName(const AnalyticsEventAttribute& attribute);
+    template <class TEvent>
+    static EventNames GetName() {
+        return GetName(TEvent::Attribute);
+    }
+
+protected:
+    explicit AnalyticsEvent(const AnalyticsEventAttribute& attribute)
+        : _names(GetName(attribute)), _isUnique(attribute.IsUnique) {}
+    AnalyticsEvent(const AnalyticsEvent&) = default;
+    AnalyticsEvent& operator=(const AnalyticsEvent&) = default;
+
+private:
+    EventNames _names;
+    bool _isUnique;
+    AnalyticsParams _params;
 };
 
 }  // namespace landrix

@@ -68,7 +68,8 @@ TEST_P(LevelPlaythroughCaseTest, PlaysTheShippedLevelToItsEnd) {
     std::map<std::string, Decimal> reported;
     for (const auto& logged : run.Analytics().Events) {
         if (logged.Name != "Resource Collect") continue;
-        reported[std::get<std::string>(logged.Parameters[1].Value)] += std::get<Decimal>(logged.Parameters[2].Value);
+        reported[*logged.Parameters.Find("resource")->AsText()] +=
+            std::get<Decimal>(logged.Parameters.Find("amount")->Value());
     }
     for (const auto& [type, total] : run.Collector().ResourcesProgress()) {
         if (total > Decimal()) {
