@@ -16,6 +16,7 @@ public:
     CatalogRef _appSplash{KnownGuids::APP_SPLASH};
     CatalogRef _consentBackground{KnownGuids::CONSENT_BACKGROUND};
     CatalogRef _spin{KnownGuids::SPIN};
+    CatalogRef _noInternet{KnownGuids::NO_INTERNET};
     CatalogRef _purchaseFailed{KnownGuids::PURCHASE_FAILED};
     CatalogRef _purchaseRestored{KnownGuids::PURCHASE_RESTORED};
     CatalogRef _purchaseNothingToRestore{KnownGuids::PURCHASE_NOTHING_TO_RESTORE};

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/platform/sdl/TtfGlyphSource.h"
 #include "engine/render/DrawListBuilder.h"
@@ -20,7 +21,7 @@ namespace landrix::testing {
 
 class SceneScreenshot : public ::testing::Test {
 protected:
-    SceneScreenshot(int width, int height) : window(width, height) {
+    SceneScreenshot(int width, int height) : window(width, height), _width(width), _height(height) {
         Screen::SetResolution(width, height);
         IGlyphSource::SetCurrent(&glyphs);
     }
@@ -43,12 +44,23 @@ protected:
         EXPECT_TRUE(DiffersFromGolden(*Shifted(image, 0, 3), name, tolerance)) << name;
     }
 
+    // The window pixel (from the top-left) of a point of a canvas scaled by width from the
+    // 1080 × 1920 reference (units, y up).
+    std::pair<int, int> Pixel(float x, float y) const {
+        const float scale = static_cast<float>(_width) / 1080.0f;
+        return {static_cast<int>(x * scale), static_cast<int>(static_cast<float>(_height) - y * scale)};
+    }
+
     ScreenshotWindow window;
     TtfGlyphSource glyphs{ShippedFont("DejaVuSans.ttf"), ShippedFont("DejaVuSans-Bold.ttf")};
     ManualLoop loop;
     SceneManager scenes{loop.loop};
     Scene scene = scenes.CreateScene("Main");
     DrawListBuilder builder;
+
+private:
+    int _width;
+    int _height;
 };
 
 }  // namespace landrix::testing

@@ -34,19 +34,13 @@ using testing::PixelAt;
 constexpr int Width = 270;
 constexpr int Height = 480;
 
-// The window pixel (from the top-left) of a canvas point in reference units (1080 × 1920, y up).
-std::pair<int, int> Pixel(float x, float y) {
-    const float scale = static_cast<float>(Width) / 1080.0f;
-    return {static_cast<int>(x * scale), static_cast<int>(static_cast<float>(Height) - y * scale)};
-}
-
 class PanelScreenshot : public testing::SceneScreenshot {
 protected:
     PanelScreenshot() : testing::SceneScreenshot(Width, Height) {}
 };
 
 TEST_F(PanelScreenshot, EveryPieceOfTheUiKit) {
-    auto kit = testing::MakeUiKitShowcase();
+    testing::MakeUiKitShowcase();
     const auto image = Shoot();
     ASSERT_TRUE(image);
     ExpectGolden(*image, "ui_kit");
