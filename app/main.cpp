@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Scripts/CoreIntegration/Audio/GameSoundTypes.h"
 #include "app/BootstrapScene.h"
 #include "audio_sdl/SdlMixerAudioOutput.h"
 #include "core/Core/CoreTypes.h"
+#include "core/Core/Info/BuildInfo.h"
+#include "core/Core/Server/BackendAddress.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
@@ -122,6 +125,12 @@ int main(int argc, char** argv) {
         landrix::AssetCatalog catalog({assets});
         landrix::AddSdlAssetImporters(catalog);
         landrix::AddAudioClipImporters(catalog);
+        // Development builds talk to the local backend unless told where the backend is.
+        landrix::BackendAddress::Override(
+            options.Backend ? options.Backend
+                            : landrix::BuildInfo::IsDevelopment()
+                                  ? std::optional<std::string>(landrix::BackendAddress::DevelopmentDefault)
+                                  : std::nullopt);
         const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
         const GlyphsInUse glyphsInUse(glyphs.get());
         const auto audio = options.Headless ? nullptr : OpenAudio();

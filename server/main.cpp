@@ -1,6 +1,7 @@
 // landrix_backend: the local backend the game talks to in development.
-//   landrix_backend [--host 127.0.0.1] [--port 0] [--db FILE] [--token-lifetime SECONDS] [--port-file FILE]
-// With --port 0 a free port is chosen; it is printed and, with --port-file, written to that file.
+//   landrix_backend [--host 127.0.0.1] [--port 8765] [--db FILE] [--token-lifetime SECONDS] [--port-file FILE]
+// Port 8765 is where development builds look for it. With --port 0 a free port is chosen; it is
+// printed and, with --port-file, written to that file.
 
 #include <pthread.h>
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
     landrix::backend::LocalBackendSettings settings;
+    settings.Port = 8765;
     std::string portFile;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];

@@ -47,6 +47,9 @@ CommandLineOptions ParseCommandLine(const std::vector<std::string_view>& argumen
         } else if (argument == "--screenshot") {
             if (!hasValue || arguments[i + 1].empty()) throw CommandLineError("--screenshot needs a file name");
             options.Screenshot = std::filesystem::path(arguments[++i]);
+        } else if (argument == "--backend") {
+            if (!hasValue || arguments[i + 1].empty()) throw CommandLineError("--backend needs an address");
+            options.Backend = std::string(arguments[++i]);
         } else {
             throw CommandLineError("unknown option '" + std::string(argument) + "' (see --help)");
         }
@@ -72,6 +75,8 @@ std::string CommandLineUsage() {
            "  --frames N      quit after N frames\n"
            "  --screenshot FILE.png\n"
            "                  write frame N (of --frames N) to FILE.png\n"
+           "  --backend URL   talk to the backend at URL (https, or http on loopback;\n"
+           "                  development builds default to the local backend on 127.0.0.1:8765)\n"
            "  --help          show this text\n";
 }
 

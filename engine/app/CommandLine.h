@@ -17,6 +17,7 @@ struct CommandLineOptions {
     int WindowWidth = 540;                                // --window WxH: the window's size in pixels
     int WindowHeight = 960;
     std::optional<std::filesystem::path> Screenshot;      // --screenshot FILE.png: frame N of --frames N
+    std::optional<std::string> Backend;                   // --backend URL: the backend of this run
     bool Help = false;                                    // --help
 };
 

@@ -220,12 +220,14 @@ TEST(CommandLine, ReadsTheEngineOptions) {
     EXPECT_EQ(window.WindowWidth, 720);
     EXPECT_EQ(window.WindowHeight, 1280);
     EXPECT_EQ(window.Screenshot, fs::path("shot.png"));
+    EXPECT_EQ(ParseCommandLine({"--backend", "http://127.0.0.1:9000/"}).Backend, "http://127.0.0.1:9000/");
 
     const auto defaults = ParseCommandLine(std::vector<std::string_view>{});
     EXPECT_FALSE(defaults.Headless);
     EXPECT_FALSE(defaults.Frames);
     EXPECT_FALSE(defaults.DataDirectory);
     EXPECT_FALSE(defaults.Screenshot);
+    EXPECT_FALSE(defaults.Backend);
     EXPECT_EQ(defaults.WindowWidth, 540);
     EXPECT_EQ(defaults.WindowHeight, 960);
     EXPECT_TRUE(ParseCommandLine({"--help"}).Help);
@@ -246,6 +248,8 @@ TEST(CommandLine, RejectsMalformedArgumentsByName) {
         {{"--screenshot"}, "--screenshot"},
         {{"--screenshot", "a.png"}, "--frames"},
         {{"--headless", "--frames", "3", "--screenshot", "a.png"}, "--headless"},
+        {{"--backend"}, "--backend"},
+        {{"--backend", ""}, "--backend"},
     };
     for (const auto& [arguments, named] : cases) {
         try {

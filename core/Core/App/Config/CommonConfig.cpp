@@ -1,6 +1,7 @@
 #include "core/Core/App/Config/CommonConfig.h"
 
 #include "core/Core/Info/BuildInfo.h"
+#include "core/Core/Server/BackendAddress.h"
 #include "engine/app/Application.h"
 
 namespace landrix {
@@ -39,6 +40,12 @@ CommonConfig::CommonConfig()
     CheckNetworkAddress = ReleaseProfileAddress + "status";
     NonConsumables.push_back(std::make_shared<CurrencySettings>(std::string(NoAdsName)));
 }
+
+void CommonConfig::OnConfigLoaded() {
+    if (const auto& backend = BackendAddress::Overridden()) BackendAddress::PointAt(*this, *backend);
+}
+
+void CommonConfig::OnConfigUpdated() { OnConfigLoaded(); }
 
 std::shared_ptr<CurrencySettings> CommonConfig::GetCurrencySettings(std::string_view currency) const {
     return FindByName(Currencies, currency);

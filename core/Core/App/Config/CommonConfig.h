@@ -27,6 +27,9 @@ public:
     CommonConfig();
 
     std::string Name() const override { return "Common"; }
+    // Both put the backend of this run in place of the configured addresses (BackendAddress).
+    void OnConfigLoaded() override;
+    void OnConfigUpdated() override;
 
     // Empty: no minimal version.
     std::string MinimalAppVersion;
