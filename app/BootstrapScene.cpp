@@ -7,6 +7,9 @@
 #include "core/Core/Installers/CorePanelsInstaller.h"
 #include "core/Core/Installers/CoreSettingsInstaller.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
+#include "core/Core/UI/Kit/UiKit.h"
+#include "core/Core/UI/Panel.h"
+#include "core/Core/UI/Templates/SplashArt.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/SceneContext.h"
@@ -16,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 
@@ -40,15 +44,23 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         context.Installers().push_back(&installers.AddComponent<CorePanelsInstaller>());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
-        core._gamePopupsRoot = &GameObject::Create("GamePopupsRoot").AddComponent<RectTransform>();
-        core._systemPopupsRoot = &GameObject::Create("SystemPopupsRoot").AddComponent<RectTransform>();
-        core._systemOverlay = &GameObject::Create("SystemOverlay").AddComponent<RectTransform>();
+        // One overlay canvas holds every UI root, drawn in this order: the game's popups, the
+        // system's screens, the overlay (the spinner).
         auto& systemCanvas = GameObject::Create("SystemCanvas");
+        systemCanvas.AddComponent<RectTransform>();
         core._uiSystemCanvas = &systemCanvas.AddComponent<Canvas>();
+        systemCanvas.AddComponent<CanvasScaler>();
         core._uiSystemGraphicRaycaster = &systemCanvas.AddComponent<GraphicRaycaster>();
-        auto& safeArea = GameObject::Create("SafeArea", &systemCanvas.GetTransform());
+        Transform& canvasRoot = systemCanvas.GetTransform();
+        auto& safeArea = GameObject::Create("SafeArea", &canvasRoot);
         safeArea.AddComponent<RectTransform>();
         core._safeArea = &safeArea.AddComponent<ScreenSafeArea>();
+        core._gamePopupsRoot = &UiKit::Stretch(canvasRoot, "GamePopupsRoot");
+        core._systemPopupsRoot = &UiKit::Stretch(canvasRoot, "SystemPopupsRoot");
+        core._systemOverlay = &UiKit::Stretch(canvasRoot, "SystemOverlay");
+        RectTransform& staticSplash = UiKit::Stretch(*core._systemPopupsRoot, "StaticSplash");
+        SplashArt::Draw(staticSplash);
+        core._staticSplash = &staticSplash.GetGameObject().AddComponent<Panel>();
         auto& label = GameObject::Create("DevVersionLabel");
         label.SetActive(false);
         GameObject::Create("DevVersionText", &label.GetTransform()).AddComponent<Text>();

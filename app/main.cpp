@@ -9,6 +9,7 @@
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Server/BackendAddress.h"
+#include "core/Core/UI/Templates/CorePanelTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
                             : landrix::BuildInfo::IsDevelopment()
                                   ? std::optional<std::string>(landrix::BackendAddress::DevelopmentDefault)
                                   : std::nullopt);
+        landrix::RegisterCorePanelTemplates(catalog);
         const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
         const GlyphsInUse glyphsInUse(glyphs.get());
         const auto audio = options.Headless ? nullptr : OpenAudio();

@@ -20,6 +20,8 @@
 #include "core/Core/System/PlatformNavigationStack.h"
 #include "core/Core/UI/Helpers/ScreenBlur.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
+#include "core/Core/UI/SystemView/FullscreenSpinner.h"
+#include "core/Core/UI/SystemView/SystemView.h"
 #include "core/Core/Vibration/VibrationService.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
@@ -66,6 +68,10 @@ void BindWithId(Container& container, T* object, const char* id) {
 }  // namespace
 
 void CoreInstaller::BindSharedObjects(Container& container) {
+    if (_staticSplash) {
+        container.QueueForInject(*_staticSplash);
+        CoreExtensions::BindPanel<Panel>(container, _staticSplash, PanelOptions::ShowAtStart, BaseApp::STATIC_SPLASH);
+    }
     BindWithId(container, _systemCamera, BaseApp::SYSTEM_CAMERA_ID);
     BindWithId(container, _gamePopupsRoot, BaseApp::GAME_POPUPS_ROOT_ID);
     BindWithId(container, _systemPopupsRoot, BaseApp::SYSTEM_POPUPS_ROOT_ID);
@@ -92,11 +98,13 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
 }
 
 void CoreInstaller::BindServices(Container& container) {
+    CoreExtensions::BindService<SystemView>(container);
     CoreExtensions::BindService<UserInfo>(container);
     CoreExtensions::BindService<ConfigService>(container);
     CoreExtensions::BindService<ProfileService>(container);
     CoreExtensions::BindService<ProfileSaverService>(container);
     CoreExtensions::BindService<AudioService>(container);
+    CoreExtensions::BindService<FullscreenSpinner>(container);
     CoreExtensions::BindService<TableLocalizer>(container);
     CoreExtensions::BindService<VibrationService>(container);
     CoreExtensions::BindService<ScreenBlur>(container);

@@ -6,6 +6,7 @@ namespace landrix {
 
 class Camera;
 class Canvas;
+class Panel;
 class GraphicRaycaster;
 class RectTransform;
 class ScreenSafeArea;
@@ -22,6 +23,8 @@ public:
     Canvas* _uiSystemCanvas = nullptr;
     GraphicRaycaster* _uiSystemGraphicRaycaster = nullptr;
     ScreenSafeArea* _safeArea = nullptr;
+    // The static logo, on screen from the start until the animated splash replaces it.
+    Panel* _staticSplash = nullptr;
 
     void InstallBindings(Container& container) override;
 

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "support/CoreSceneContent.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -128,9 +129,11 @@ protected:
             ++builds;
             auto& root = GameObject::Create("Bootstrap");
             auto& services = root.AddComponent<ServicesInstaller>();
+            auto& core = root.AddComponent<CoreInstaller>();
+            auto& panels = testing::FillCoreSceneContent(core);
             if (withContext) {
                 auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
-                context.SetInstallers({&services});
+                context.SetInstallers({&services, &panels});
             }
             recordingApp = &GameObject::Create("App").AddComponent<RecordingApp>();
             label = &GameObject::Create("DevLabel");
@@ -139,9 +142,6 @@ protected:
             version.SetActive(false);
             version.AddComponent<Text>();
             auto& debug = root.AddComponent<DebugOnlyInstaller>();
-            auto& core = root.AddComponent<CoreInstaller>();
-            core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
-            core._gamePopupsRoot = &GameObject::Create("GamePopups").AddComponent<RectTransform>();
             auto& boot = GameObject::Create("Bootstrapper");
             boot.SetActive(false);
             bootstrapper = &boot.AddComponent<Bootstrapper>();
@@ -183,9 +183,9 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(trace.back(), "StartGame");
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "Config", "Profile", "UserInfo",
-                                                "ProfileSaverService", "Audio", "TableLocalizer", "VibrationService",
-                                                "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "Profile",
+                                                "UserInfo", "ProfileSaverService", "Audio", "FullscreenSpinner",
+                                                "TableLocalizer", "VibrationService", "ScreenBlur"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -214,9 +214,9 @@ TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStart
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "UserInfo", "Config", "Profile",
-                                                "ProfileSaverService", "Audio", "TableLocalizer", "VibrationService",
-                                                "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config",
+                                                "Profile", "ProfileSaverService", "Audio", "FullscreenSpinner",
+                                                "TableLocalizer", "VibrationService", "ScreenBlur"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);

@@ -6,6 +6,7 @@ namespace landrix {
 
 // The colours every screen of the game is drawn in.
 namespace UiKitPalette {
+inline const Color SplashSky{0.45f, 0.72f, 0.86f, 1.0f};
 inline const Color Dimmer{0.05f, 0.08f, 0.12f, 0.62f};
 inline const Color FrameFill{0.99f, 0.95f, 0.85f, 1.0f};
 inline const Color FrameOutline{0.47f, 0.30f, 0.16f, 1.0f};

@@ -160,4 +160,26 @@ std::shared_ptr<const Sprite> UiKitSprites::Coin() {
     return sprite;
 }
 
+std::shared_ptr<const Sprite> UiKitSprites::SpinnerRing() {
+    static const auto sprite = [] {
+        constexpr int size = 96;
+        const float c = size * 0.5f;
+        auto texture = std::make_shared<Texture>(size, size, "UiKit.Spinner");
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const float px = static_cast<float>(x) + 0.5f - c, py = static_cast<float>(y) + 0.5f - c;
+                const float ring = std::fabs(std::hypot(px, py) - (c - 12.0f)) - 6.0f;
+                // Opaque at the head (straight up), fading clockwise round to the tail.
+                const float turn = std::atan2(px, -py) / (2.0f * 3.14159265f);
+                const float tail = turn < 0.0f ? turn + 1.0f : turn;
+                const Color ink(UiKitPalette::TextLight.r, UiKitPalette::TextLight.g, UiKitPalette::TextLight.b,
+                                0.15f + 0.85f * (1.0f - tail));
+                texture->SetPixel(x, y, Color32(Over(Color(0, 0, 0, 0), ink, Coverage(ring))));
+            }
+        }
+        return std::shared_ptr<const Sprite>(Sprite::Create("UiKit.Spinner", texture));
+    }();
+    return sprite;
+}
+
 }  // namespace landrix

@@ -7,7 +7,7 @@
 namespace landrix {
 
 // The kit's pictures, drawn in code once and shared: rounded boxes sliced by their corners (so
-// they stretch to any size), a round close button and a coin. Antialiased by the distance of each
+// they stretch to any size), a round close button, a coin and the spinner's ring. Antialiased by the distance of each
 // pixel to the shape's edge; the recipe is the code below.
 class UiKitSprites {
 public:
@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<const Sprite> CloseButton();
     static std::shared_ptr<const Sprite> CounterPill();
     static std::shared_ptr<const Sprite> Coin();
+    // A light ring with a fading tail, turned by the spinner.
+    static std::shared_ptr<const Sprite> SpinnerRing();
 };
 
 }  // namespace landrix

@@ -16,6 +16,7 @@
 #include "engine/json/EngineTypes.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "support/CoreSceneContent.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -38,9 +39,10 @@ TEST(CoreInstaller, BindsTheCommonProfileAsAProfileSectionAndTheProfileServicesT
     scenes.CreateScene("Bootstrap");
     GameObject::Create("App").AddComponent<SilentApp>();
     auto& core = GameObject::Create("Installers").AddComponent<CoreInstaller>();
-    core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
+    auto& panels = testing::FillCoreSceneContent(core);
 
     Container container;
+    container.Install(panels);
     container.Install(core);
     container.ResolveRoots();
     auto& common = container.Resolve<CommonProfile>();

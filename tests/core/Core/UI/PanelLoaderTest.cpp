@@ -19,22 +19,14 @@
 #include "engine/scene/Prefab.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/RectTransform.h"
+#include "support/ScriptedModuleHistory.h"
 
 namespace landrix {
 namespace {
 
 using testing::PanelFixture;
 
-class FakeModuleHistory final : public IModuleHistory {
-public:
-    LANDRIX_INTERFACES(IModuleHistory);
-    Event<Container&> loaded;
-    Event<Container&> unloaded;
-    const Event<Container&>& OnModuleLoaded() const override { return loaded; }
-    const Event<Container&>& OnModuleUnloaded() const override { return unloaded; }
-    std::vector<std::pair<std::string, float>> GetAverageLoadingTime() const override { return {}; }
-    Camera* BaseCamera() const override { return nullptr; }
-};
+using FakeModuleHistory = testing::ScriptedModuleHistory;
 
 class FakeAdsMediator final : public IAdsMediator {
 public:
