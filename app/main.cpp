@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Scripts/CoreIntegration/Audio/GameSoundTypes.h"
+#include "Scripts/CoreIntegration/GameTypes.h"
 #include "app/BootstrapScene.h"
 #include "audio_sdl/SdlMixerAudioOutput.h"
 #include "core/Core/CoreTypes.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         // Descriptions are registered in a fixed order: engine, then framework, then game.
         landrix::RegisterEngineTypes();
         landrix::RegisterCoreTypes();
-        landrix::RegisterGameSoundTypes();
+        landrix::RegisterGameTypes();
         landrix::Application application({.DataDirectory = options.DataDirectory.value_or(std::filesystem::path())});
         const auto assets = landrix::AssetCatalog::ShippedAssetsDirectory(ExecutablePath(argv[0]), LANDRIX_ASSETS_DIR);
         const auto platform = MakePlatform(options, application, assets);

@@ -70,6 +70,12 @@ ReliefType ReliefOf(char c) {
     }
 }
 
+FeaturesConfig BurningOn() {
+    FeaturesConfig features;
+    features.IsBurningFilledLinesEnabled = true;
+    return features;
+}
+
 struct World {
     PlayerLoop loop{std::make_shared<ManualClock>(1.0 / 60.0)};
     SceneManager scenes;
@@ -84,7 +90,7 @@ struct World {
     CountingAnalytics analytics;
     testing::KeyLocalizer localizer;
     CoreModuleArguments arguments{0, false};
-    FeaturesConfig features{true};
+    FeaturesConfig features = BurningOn();
     LinesComboConfig linesComboConfig;
     CollectBlockInBuildingConfig collectConfig;
     BurningCellsConfig burningConfig;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "core/Core/App/Conditions/ConditionExtensions.h"
 #include "core/Core/App/Conditions/GameConditionsController.h"
 #include "engine/di/Container.h"
@@ -104,20 +105,11 @@ TEST_F(LevelGoalConditionTest, TheGoalIsNamedByItsLevelIndexAndDescribesItself) 
     EXPECT_EQ(condition.Description(), "LevelGoalCondition");
 }
 
-// A level container's factory that makes goals, as the game's factory does.
-class GoalConditionsFactory : public BaseConditionsFactory {
-protected:
-    const InstanceMap& DataToInstanceMap() const override {
-        static const InstanceMap map{Map<LevelGoalData, LevelGoalCondition>()};
-        return map;
-    }
-};
-
 TEST_F(LevelGoalConditionTest, AGoalObservedThroughTheLevelsContainerHearsTheLevelsCollector) {
     testing::ManualLoop loop;
     Container container;
     container.Bind<ResourceCollector>().FromInstance(collector);
-    container.Bind<GoalConditionsFactory>().To<BaseConditionsFactory>().AsSingle();
+    container.Bind<GameConditionFactory>().To<BaseConditionsFactory>().AsSingle();
     ConditionExtensions::BindGameConditionsController(container);
     auto& conditions = container.Resolve<GameConditionsController>();
 
