@@ -6,6 +6,7 @@
 #include "Scripts/CoreIntegration/Configs/ApplicationConfig.h"
 #include "Scripts/CoreIntegration/Configs/FeaturesConfig.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "Scripts/CoreIntegration/Tweens/TweenAnimationTypes.h"
 #include "engine/meta/Describe.h"
 
 namespace landrix {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterGameSoundTypes();
+        DescribeTweenAnimationTypes();
         Describe<PlayerProgressProfile>("PlayerProgressProfile")
             .Base<ProfileSection>()
             .Field("LastLevelCleared", &PlayerProgressProfile::LastLevelCleared)

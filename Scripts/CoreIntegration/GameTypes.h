@@ -2,8 +2,8 @@
 
 namespace landrix {
 
-// Describes the game shell's records (its profile and configuration sections) and the game's
-// sound enumerations, once; after the framework's types.
+// Describes the game shell's records (its profile and configuration sections, the tween recipes)
+// and the game's sound enumerations, once; after the framework's types.
 void RegisterGameTypes();
 
 }  // namespace landrix

@@ -19,7 +19,10 @@ bool IsKey(const InputEvent& event) {
 
 // Events of one finger, or of one key, keep their order.
 bool SameChannel(const InputEvent& a, const InputEvent& b) {
-    if (a.kind == InputEvent::Kind::Acceleration || b.kind == InputEvent::Kind::Acceleration) return false;
+    const auto isUnordered = [](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::Acceleration || e.kind == InputEvent::Kind::Scroll;
+    };
+    if (isUnordered(a) || isUnordered(b)) return false;
     if (IsKey(a) || IsKey(b)) return IsKey(a) && IsKey(b) && a.key == b.key;
     return a.fingerId == b.fingerId;
 }
@@ -94,6 +97,7 @@ void Input::BeginFrame() {
     }
     _keysDown.clear();
     _keysUp.clear();
+    _scrollDelta = Vec2();
 
     std::vector<InputEvent> events = std::move(_deferred);
     _deferred.clear();
@@ -161,6 +165,9 @@ bool Input::Apply(const InputEvent& event) {
             return true;
         case Kind::Acceleration:
             _acceleration = event.acceleration;
+            return true;
+        case Kind::Scroll:
+            _scrollDelta += event.scroll;
             return true;
     }
     return true;

@@ -55,6 +55,8 @@ public:
 
     // The device's acceleration in g, as last reported.
     Vec3 Acceleration() const { return _acceleration; }
+    // The mouse wheel's turn in this frame, in notches (y away from the player positive).
+    Vec2 MouseScrollDelta() const { return _scrollDelta; }
 
 private:
     void BeginFrame();
@@ -74,6 +76,7 @@ private:
     std::set<KeyCode> _keysHeld;
     std::set<KeyCode> _keysUp;
     Vec3 _acceleration;
+    Vec2 _scrollDelta;
     Subscription _frameCallback;
 };
 

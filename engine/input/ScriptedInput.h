@@ -27,6 +27,7 @@ public:
     // A key pressed and released: seen as down in the next frame and up in the one after.
     ScriptedInput& Tap(KeyCode key) { return KeyDown(key).KeyUp(key); }
     ScriptedInput& Tilt(Vec3 acceleration) { return Queue(InputEvent::Tilt(acceleration)); }
+    ScriptedInput& Scroll(Vec2 notches) { return Queue(InputEvent::Scroll(notches)); }
 
     void Poll(std::vector<InputEvent>& events) override {
         events.insert(events.end(), _queued.begin(), _queued.end());

@@ -50,6 +50,15 @@ int SdlEventTranslator::FingerFor(SDL_FingerID finger, bool begins) {
     return id;
 }
 
+void SdlEventTranslator::TranslateMouse(InputEvent::Kind kind, Vec2 position, std::vector<InputEvent>& out) {
+    using Kind = InputEvent::Kind;
+    out.push_back(InputEvent::Pointer(kind, 0, position));
+    if (kind == Kind::PointerDown && !_ctrlKeysHeld.empty()) _mirrorAnchor = position;
+    if (!_mirrorAnchor) return;
+    out.push_back(InputEvent::Pointer(kind, MirroredFingerId, *_mirrorAnchor * 2.0f - position));
+    if (kind == Kind::PointerUp) _mirrorAnchor.reset();
+}
+
 void SdlEventTranslator::Translate(const SDL_Event& event, const WindowMetrics& window,
                                    std::vector<InputEvent>& out) {
     using Kind = InputEvent::Kind;
@@ -57,13 +66,18 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const WindowMetrics& 
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-            out.push_back(InputEvent::Pointer(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, 0,
-                                              FromWindowUnits(event.button.x, event.button.y, window)));
+            TranslateMouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                           FromWindowUnits(event.button.x, event.button.y, window), out);
             return;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            out.push_back(InputEvent::Pointer(Kind::PointerMove, 0, FromWindowUnits(event.motion.x, event.motion.y, window)));
+            TranslateMouse(Kind::PointerMove, FromWindowUnits(event.motion.x, event.motion.y, window), out);
             return;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            out.push_back(InputEvent::Scroll(Vec2(event.wheel.preciseX, event.wheel.preciseY) * flip));
+            return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -77,6 +91,11 @@ void SdlEventTranslator::Translate(const SDL_Event& event, const WindowMetrics& 
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL) {
+                if (event.type == SDL_KEYDOWN) _ctrlKeysHeld.insert(event.key.keysym.sym);
+                else _ctrlKeysHeld.erase(event.key.keysym.sym);
+                return;
+            }
             const KeyCode key = KeyOf(event.key.keysym.sym);
             if (key == KeyCode::None || event.key.repeat) return;
             out.push_back(InputEvent::Key(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, key));

@@ -47,6 +47,15 @@ std::string SdlPlatform::RendererName() const {
     return info.name;
 }
 
+Vec2 SdlPlatform::MousePixels() const {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const float sx = _metrics.Width > 0 ? static_cast<float>(_metrics.PixelWidth) / static_cast<float>(_metrics.Width) : 1.0f;
+    const float sy = _metrics.Height > 0 ? static_cast<float>(_metrics.PixelHeight) / static_cast<float>(_metrics.Height) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
 void SdlPlatform::UpdateMetrics() {
     WindowMetrics metrics;
     SDL_GetWindowSize(_window.get(), &metrics.Width, &metrics.Height);
@@ -83,8 +92,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
             _application.NotifyPauseChanged(false);
             return;
         case SDL_MOUSEWHEEL:
-            if (_gui) _gui->Wheel(event.wheel.preciseX, event.wheel.preciseY);
-            return;
+            if (_gui && _gui->Covers(MousePixels())) {
+                _gui->Wheel(event.wheel.preciseX, event.wheel.preciseY);
+                return;
+            }
+            break;
         case SDL_TEXTINPUT:
             if (_gui) _gui->Text(event.text.text);
             return;

@@ -69,6 +69,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void Route(const InputEvent& event);
     void UpdateMetrics();
+    // Where the mouse is, in drawable pixels from the top-left.
+    Vec2 MousePixels() const;
 
     Application& _application;
     std::unique_ptr<SdlSubsystems> _video;

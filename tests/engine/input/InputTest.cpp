@@ -156,5 +156,14 @@ TEST_F(InputTest, TheAccelerationKeepsItsLastReportedValue) {
     EXPECT_EQ(input.Acceleration(), Vec3(0.5f, -1, 0));
 }
 
+TEST_F(InputTest, TheWheelsTurnsOfAFrameAddUpAndLastThatFrameOnly) {
+    script.Scroll({0, 1}).Press(0, {10, 10}).Scroll({0, 2});
+    loop.Frame();
+    EXPECT_EQ(input.MouseScrollDelta(), Vec2(0, 3));
+    EXPECT_EQ(input.TouchCount(), 1) << "a scroll never holds a pointer back";
+    loop.Frame();
+    EXPECT_EQ(input.MouseScrollDelta(), Vec2(0, 0));
+}
+
 }  // namespace
 }  // namespace landrix

@@ -95,5 +95,67 @@ TEST(SdlEventTranslator, EscapeAndTheDeviceBackKeyAreTheBackKey) {
     EXPECT_EQ(out[3].key, KeyCode::F8);
 }
 
+SDL_Event Motion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Wheel(float x, float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.direction = direction;
+    return event;
+}
+
+TEST(SdlEventTranslator, TheWheelIsAScrollInNotchesWhateverTheSystemsDirection) {
+    SdlEventTranslator translator;
+    const auto out = Translate(translator, {Wheel(0, 1), Wheel(0.5f, -2, SDL_MOUSEWHEEL_FLIPPED)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, Kind::Scroll);
+    EXPECT_EQ(out[0].scroll, Vec2(0, 1));
+    EXPECT_EQ(out[1].scroll, Vec2(-0.5f, 2));
+}
+
+TEST(SdlEventTranslator, ACtrlDragBringsASecondFingerMirroredThroughThePressPoint) {
+    SdlEventTranslator translator;
+    const int m = SdlEventTranslator::MirroredFingerId;
+    // Press at (270, 480) window units: (540, 959) pixels from the bottom-left.
+    const auto out = Translate(translator, {Key(SDL_KEYDOWN, SDLK_LCTRL), MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480),
+                                            Motion(320, 480), Key(SDL_KEYUP, SDLK_LCTRL), Motion(370, 430),
+                                            MouseButton(SDL_MOUSEBUTTONUP, 370, 430), Motion(300, 300)});
+    struct Seen {
+        Kind kind;
+        int finger;
+        Vec2 position;
+    };
+    const Seen expected[] = {
+        {Kind::PointerDown, 0, {540, 959}},   {Kind::PointerDown, m, {540, 959}},
+        {Kind::PointerMove, 0, {640, 959}},   {Kind::PointerMove, m, {440, 959}},
+        {Kind::PointerMove, 0, {740, 1059}},  {Kind::PointerMove, m, {340, 859}},
+        {Kind::PointerUp, 0, {740, 1059}},    {Kind::PointerUp, m, {340, 859}},
+        {Kind::PointerMove, 0, {600, 1319}},
+    };
+    ASSERT_EQ(out.size(), std::size(expected)) << "the Ctrl keys themselves give nothing";
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(out[i].fingerId, expected[i].finger) << i;
+        EXPECT_EQ(out[i].position, expected[i].position) << i;
+    }
+}
+
+TEST(SdlEventTranslator, APressWithoutCtrlIsOneFinger) {
+    SdlEventTranslator translator;
+    const auto out = Translate(translator, {Key(SDL_KEYDOWN, SDLK_RCTRL), Key(SDL_KEYUP, SDLK_RCTRL),
+                                            MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), Motion(20, 10)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].fingerId, 0);
+    EXPECT_EQ(out[1].fingerId, 0);
+}
+
 }  // namespace
 }  // namespace landrix
