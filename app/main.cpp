@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
         const int ran = runner.Run(run);
         application.NotifyQuitting();
         scenes.Shutdown();
-        application.Preferences().Save();
+        // An unchanged store is not rewritten: its file already holds every value.
+        if (application.Preferences().HasUnsavedChanges()) application.Preferences().Save();
         landrix::Log::Info("landrix: ran " + std::to_string(ran) + " frames");
         return screenshotFailed ? 1 : application.ExitCode();
     } catch (const std::exception& error) {

@@ -114,15 +114,31 @@ bool Files::Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-std::string Files::ReadAllText(const fs::path& path) {
+namespace {
+
+// The whole file in one container of bytes (std::string or std::vector<std::uint8_t>).
+template <class Bytes>
+Bytes ReadWhole(const fs::path& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) throw FileError(path, "read", Reason(errno));
-    std::string text;
-    char buffer[16 * 1024];
+    Bytes bytes;
+    std::error_code sizeError;
+    if (const auto size = fs::file_size(path, sizeError); !sizeError) bytes.reserve(size);
+    char buffer[64 * 1024];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.insert(bytes.end(), buffer, buffer + count);
     if (std::ferror(file.get())) throw FileError(path, "read", Reason(errno));
-    return text;
+    return bytes;
+}
+
+}  // namespace
+
+std::string Files::ReadAllText(const fs::path& path) {
+    return ReadWhole<std::string>(path);
+}
+
+std::vector<std::uint8_t> Files::ReadAllBytes(const fs::path& path) {
+    return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
 std::vector<std::string> Files::ReadAllLines(const fs::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -40,6 +41,7 @@ public:
     static bool Exists(const std::filesystem::path& path);
 
     static std::string ReadAllText(const std::filesystem::path& path);
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
     // Lines without their "\n" or "\r\n"; a final line break adds no empty line.
     static std::vector<std::string> ReadAllLines(const std::filesystem::path& path);
 

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/app/Files.h"
 #include "engine/audio/AudioClip.h"
 
 namespace landrix {
@@ -17,9 +16,12 @@ namespace landrix {
 // its source. A file that cannot be read throws Error naming the clip.
 template <class Error, class Read>
 std::shared_ptr<AudioClip> LoadClipFile(std::string name, const std::filesystem::path& path, Read read) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error("Audio clip " + name + ": cannot read " + path.string());
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = Files::ReadAllBytes(path);
+    } catch (const FileError& error) {
+        throw Error("Audio clip " + name + ": " + error.what());
+    }
     std::shared_ptr<AudioClip> clip = read(std::move(name), std::span<const std::uint8_t>(bytes));
     clip->SetSourcePath(path.string());
     return clip;

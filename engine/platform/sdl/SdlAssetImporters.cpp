@@ -10,8 +10,7 @@ namespace landrix {
 namespace {
 
 std::shared_ptr<FontFile> ImportFont(const std::filesystem::path& file) {
-    const std::string text = Files::ReadAllText(file);
-    auto font = std::make_shared<FontFile>(file.filename().string(), std::vector<std::uint8_t>(text.begin(), text.end()));
+    auto font = std::make_shared<FontFile>(file.filename().string(), Files::ReadAllBytes(file));
     TtfLibrary library;
     TtfFontPtr face(TTF_OpenFontRW(SDL_RWFromConstMem(font->Bytes.data(), static_cast<int>(font->Bytes.size())), 1, 12));
     if (!face) throw std::runtime_error(std::string("not a font (") + TTF_GetError() + ")");

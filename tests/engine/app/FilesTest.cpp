@@ -51,6 +51,18 @@ TEST(Files, ReadAllLinesSplitsAtLineBreaksOfEitherKind) {
     }
 }
 
+TEST(Files, AWholeReadKeepsEveryByteOfAFileLargerThanOneReadBuffer) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 200'000; ++i) bytes.push_back(static_cast<char>((i * 7919) % 256));  // NULs included
+    Files::WriteAllTextAtomic(dir / "clip.bin", bytes);
+    EXPECT_EQ(Files::ReadAllText(dir / "clip.bin"), bytes);
+    const auto read = Files::ReadAllBytes(dir / "clip.bin");
+    EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+    Files::WriteAllTextAtomic(dir / "empty.bin", "");
+    EXPECT_TRUE(Files::ReadAllBytes(dir / "empty.bin").empty());
+}
+
 TEST(Files, ReadingAMissingFileThrowsWithItsPath) {
     TempDir dir;
     const auto missing = dir / "missing.json";
@@ -62,6 +74,7 @@ TEST(Files, ReadingAMissingFileThrowsWithItsPath) {
         EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos);
     }
     EXPECT_THROW((void)Files::ReadAllLines(missing), FileError);
+    EXPECT_THROW((void)Files::ReadAllBytes(missing), FileError);
 }
 
 TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNothingBeside) {
