@@ -5,6 +5,7 @@
 #include "core/Core/App/Conditions/ConditionTypes.h"
 #include "core/Core/App/Config/ConfigTypes.h"
 #include "core/Core/App/Profile/ProfileTypes.h"
+#include "core/Core/App/Wallet/WalletTypes.h"
 #include "core/Utilities/Resolver/CatalogRefJsonConverter.h"
 
 namespace landrix {
@@ -16,6 +17,7 @@ void RegisterCoreTypes() {
     DescribeAudioConfigTypes();
     DescribeProfileTypes();
     DescribeAnalyticsTypes();
+    DescribeWalletTypes();
 }
 
 }  // namespace landrix

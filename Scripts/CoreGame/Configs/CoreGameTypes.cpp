@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/CoreGame/Configs/CoreGameContent.h"
+#include "core/Core/App/Wallet/Attributes/ConsumableCurrenciesAttribute.h"
 #include "core/Core/CoreTypes.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/meta/Describe.h"
@@ -41,9 +42,10 @@ LevelData::StepsCollections Named(const std::vector<std::string>& names) {
 }
 
 template <class E, std::size_t N>
-void DescribeEnum(std::string name, const EnumNameTable<E, N>& names) {
+EnumBuilder<E> DescribeEnum(std::string name, const EnumNameTable<E, N>& names) {
     auto builder = Describe<E>(std::move(name));
     for (const auto& [member, memberName] : names.Entries) builder.Value(member, std::string(memberName));
+    return builder;
 }
 
 void DescribeFigures() {
@@ -62,7 +64,7 @@ void DescribeFigures() {
 void DescribeBoard() {
     DescribeEnum("ReliefType", ReliefTypeNames);
     DescribeEnum("ResourceType", ResourceTypeNames);
-    DescribeEnum("ConsumableCurrencyType", ConsumableCurrencyTypeNames);
+    DescribeEnum("ConsumableCurrencyType", ConsumableCurrencyTypeNames).Attributes(ConsumableCurrenciesAttribute());
     Describe<Recipe>("Recipe")
         .Field("SourceReliefType", &Recipe::SourceReliefType)
         .Field("ExchangeRate", &Recipe::ExchangeRate);

@@ -1,5 +1,9 @@
 #include "core/Core/App/Config/CommonConfig.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Server/BackendAddress.h"
 #include "engine/app/Application.h"
@@ -12,11 +16,18 @@ std::string Address(std::string_view service, std::string_view environment) {
     return "https://" + std::string(service) + "." + std::string(environment) + "landrix.example/";
 }
 
+template <class Equal>
 std::shared_ptr<CurrencySettings> FindByName(const std::vector<std::shared_ptr<CurrencySettings>>& list,
-                                             std::string_view name) {
+                                             std::string_view name, Equal equal) {
     for (const auto& settings : list)
-        if (settings && settings->Name == name) return settings;
+        if (settings && equal(settings->Name, name)) return settings;
     return nullptr;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
 }
 
 }  // namespace
@@ -48,11 +59,11 @@ void CommonConfig::OnConfigLoaded() {
 void CommonConfig::OnConfigUpdated() { OnConfigLoaded(); }
 
 std::shared_ptr<CurrencySettings> CommonConfig::GetCurrencySettings(std::string_view currency) const {
-    return FindByName(Currencies, currency);
+    return FindByName(Currencies, currency, std::equal_to<>());
 }
 
 std::shared_ptr<CurrencySettings> CommonConfig::GetNonConsumableSettings(std::string_view name) const {
-    return FindByName(NonConsumables, name);
+    return FindByName(NonConsumables, name, EqualsIgnoringAsciiCase);
 }
 
 const std::string& CommonConfig::GetAddress(ServerAddressKind kind, BuildEnvironment environment,

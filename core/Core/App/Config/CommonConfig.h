@@ -71,6 +71,8 @@ public:
 
     // The first entry whose name equals `currency` exactly (case-sensitive), or null.
     std::shared_ptr<CurrencySettings> GetCurrencySettings(std::string_view currency) const;
+    // The first on/off item whose name equals `name` ignoring ASCII case, or null: the item is
+    // configured as "NoAds" and stored by its enum member as "noads".
     std::shared_ptr<CurrencySettings> GetNonConsumableSettings(std::string_view name) const;
 
     // The one of a service's three addresses the backend client uses: Debug inside the editor or

@@ -11,9 +11,11 @@ namespace landrix {
 // Where a wallet change comes from: its kind ("line_combo", "Level win"...), the id of the thing
 // that caused it, an optional custom id, and the world position fly-to effects start from.
 struct SourceData {
-    SourceData(std::string sourceType, std::string sourceId, std::optional<std::string> customId = std::nullopt)
+    SourceData(std::string sourceType, std::string sourceId,
+               std::optional<std::string> customId = std::nullopt)
         : SourceType(std::move(sourceType)), SourceId(std::move(sourceId)), CustomId(std::move(customId)) {}
-    SourceData(std::string sourceType, std::string sourceId, std::optional<std::string> customId, Vec3 position)
+    SourceData(std::string sourceType, std::string sourceId, std::optional<std::string> customId,
+               Vec3 position)
         : SourceType(std::move(sourceType)),
           SourceId(std::move(sourceId)),
           CustomId(std::move(customId)),

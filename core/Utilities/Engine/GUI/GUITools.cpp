@@ -208,6 +208,10 @@ I GUITools::DrawSignedField(std::string_view label, I value, I min, I max, int s
     return Clamp(parsed, min, max);
 }
 
+bool GUITools::TryParseInt(std::string_view text, std::int32_t& value) {
+    return ParseInteger(text, value);
+}
+
 std::int32_t GUITools::DrawIntField(std::string_view label, std::int32_t value, std::int32_t min, std::int32_t max,
                                     int size) {
     return DrawSignedField(label, value, min, max, size);

@@ -94,6 +94,8 @@ public:
     static CatalogRef DrawCatalogRef(std::string_view label, const CatalogRef& value, int size = LABEL_SIZE);
     // The colour as eight hexadecimal digits RRGGBBAA; edited text is read as an HTML colour.
     static Color DrawColorField(std::string_view label, Color value, int size = LABEL_SIZE);
+    // Reads typed text as the int fields do: optional white space and sign, decimal digits, in range.
+    static bool TryParseInt(std::string_view text, std::int32_t& value);
 
     // --- typed field dispatch ----------------------------------------------------------------------
     // One labelled row for a value of any supported kind: toggle, text, number (a typed field when

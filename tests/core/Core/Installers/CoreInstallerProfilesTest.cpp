@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/PlayedTimeProvider.h"
 #include "core/Core/App/Profile/ProfileSaverService.h"
 #include "core/Core/App/Profile/ProfileService.h"
 #include "core/Core/App/Profile/UserInfo.h"
+#include "core/Core/App/Wallet/Wallet.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Installers/CoreInstaller.h"
@@ -14,6 +16,7 @@
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
 #include "engine/json/EngineTypes.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "support/CoreSceneContent.h"
@@ -28,33 +31,46 @@ public:
     void StartGame() override {}
 };
 
-TEST(CoreInstaller, BindsTheCommonProfileAsAProfileSectionAndTheProfileServicesThatLoadAndTickIt) {
-    RegisterEngineTypes();
-    RegisterCoreTypes();
+// The bootstrap scene's installers over a fresh data folder, without a shipped configuration.
+struct InstalledCore {
+    InstalledCore() {
+        RegisterEngineTypes();
+        RegisterCoreTypes();
+        scenes.CreateScene("Bootstrap");
+        GameObject::Create("App").AddComponent<SilentApp>();
+        auto& core = GameObject::Create("Installers").AddComponent<CoreInstaller>();
+        auto& panels = testing::FillCoreSceneContent(core);
+        container.Install(panels);
+        container.Install(core);
+        container.ResolveRoots();
+    }
+
+    // Loads every bound service, one after another; whether they all ended.
+    bool LoadServices() {
+        const auto services = container.ResolveAll<Service>();
+        for (Service* service : services) service->CollectDependencies(services);
+        auto loading = ServiceLoadOrder::LoadOneByOne(ServiceLoadOrder::Sort(services));
+        for (int frame = 0; frame < 20 && !loading.IsCompleted(); ++frame) loop.Frame();
+        return loading.IsCompleted();
+    }
+
     testing::TempDir dir;
     Application application{{.DataDirectory = dir.Path()}};
     testing::ManualLoop loop;
     LogCapture log;  // no shipped configuration here
     SceneManager scenes;
-    scenes.CreateScene("Bootstrap");
-    GameObject::Create("App").AddComponent<SilentApp>();
-    auto& core = GameObject::Create("Installers").AddComponent<CoreInstaller>();
-    auto& panels = testing::FillCoreSceneContent(core);
-
     Container container;
-    container.Install(panels);
-    container.Install(core);
-    container.ResolveRoots();
+};
+
+TEST(CoreInstaller, BindsTheCommonProfileAsAProfileSectionAndTheProfileServicesThatLoadAndTickIt) {
+    InstalledCore installed;
+    auto& container = installed.container;
     auto& common = container.Resolve<CommonProfile>();
     EXPECT_EQ(container.ResolveAll<ProfileSection>(), std::vector<ProfileSection*>{&common});
     auto& profiles = container.Resolve<ProfileService>();
     EXPECT_EQ(profiles.Sections(), std::vector<ProfileSection*>{&common});
 
-    const auto services = container.ResolveAll<Service>();
-    for (Service* service : services) service->CollectDependencies(services);
-    auto loading = ServiceLoadOrder::LoadOneByOne(ServiceLoadOrder::Sort(services));
-    for (int frame = 0; frame < 20 && !loading.IsCompleted(); ++frame) loop.Frame();
-    ASSERT_TRUE(loading.IsCompleted());
+    ASSERT_TRUE(installed.LoadServices());
     EXPECT_EQ(profiles.State(), ServiceState::Ready);
     EXPECT_EQ(container.Resolve<ProfileSaverService>().State(), ServiceState::Ready);
     EXPECT_EQ(container.Resolve<UserInfo>().State(), ServiceState::Ready);
@@ -63,9 +79,29 @@ TEST(CoreInstaller, BindsTheCommonProfileAsAProfileSectionAndTheProfileServicesT
 
     // The container ticks the profile service every frame from now on.
     const float before = common.TotalPlayTime.Value();
-    loop.Frames(3);
+    installed.loop.Frames(3);
     EXPECT_FLOAT_EQ(common.TotalPlayTime.Value() - before, 3.0f / 60.0f);
     EXPECT_GE(container.Resolve<PlayedTimeProvider>().GetPlayedTime(), 0);
+}
+
+TEST(CoreInstaller, BindsTheWalletUnderTheBoardsSeamAndItsChangesReachTheCommonFileAtTheNextTick) {
+    InstalledCore installed;
+    auto& container = installed.container;
+    container.Resolve<CommonConfig>().Currencies.push_back(std::make_shared<CurrencySettings>("Money"));
+    ASSERT_TRUE(installed.LoadServices());
+    auto& wallet = container.Resolve<Wallet>();
+    EXPECT_EQ(wallet.State(), ServiceState::Ready);
+    ASSERT_EQ(&container.Resolve<IWallet>(), static_cast<IWallet*>(&wallet));
+    const auto file = ProfileService::FilePath(container.Resolve<CommonProfile>());
+    const auto written = Files::ReadAllText(file);
+
+    container.Resolve<IWallet>().Add("Money", 40, SourceData("line_combo", "lines_count_2"));
+    EXPECT_EQ(Files::ReadAllText(file), written) << "saved at the tick, not at once";
+    installed.loop.Frame();
+
+    EXPECT_EQ(wallet.GetConsumable("Money")->Value(), 40);
+    const auto saved = Json::Parse(Files::ReadAllText(file));
+    EXPECT_EQ(saved["Wallet"]["Money"]["Value"], 40) << saved.dump();
 }
 
 }  // namespace

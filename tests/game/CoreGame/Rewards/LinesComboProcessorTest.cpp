@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/CoreGame/Configs/CoreGameTypes.h"
+#include "core/Core/App/Config/CommonConfig.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "core/Core/App/Wallet/Wallet.h"
 #include "tests/game/CoreGame/TurnFixture.h"
 
 namespace landrix {
@@ -47,6 +51,31 @@ TEST_P(LinesComboRewardTest, PaysTheBaseTimesTheMultiplierOfTheLineCountRoundedH
 
 INSTANTIATE_TEST_SUITE_P(Rewards, LinesComboRewardTest, ::testing::ValuesIn(rewardCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinesComboRewardInTheWallet, ALineRewardIsOneBatchOfTheWalletWithItsSourceAndPosition) {
+    RegisterCoreGameTypes();
+    testing::TurnWorld world(Vec2Int(5, 5));
+    world.linesComboConfig.BaseRewardAmount = 10;
+    world.linesComboConfig.RewardMultipliers = {{2, 1.5f}};
+    CommonConfig config;
+    config.Currencies = {std::make_shared<CurrencySettings>("Money")};
+    CommonProfile profile;
+    testing::RecordingAnalytics walletAnalytics;
+    Wallet wallet;
+    wallet.Construct(config, profile, &walletAnalytics);
+    ASSERT_TRUE(wallet.Load().IsCompleted());
+    std::vector<SourceData> sources;
+    auto delivered = wallet.OnChanged().Subscribe(
+        [&](const std::vector<TransactionRecord>&, const SourceData& source) { sources.push_back(source); });
+    LinesComboProcessor linesCombo{world.linesComboConfig, world.board.size, world.board.grid, wallet,
+                                   world.analytics,        world.arguments,  world.localizer};
+
+    linesCombo.AddRewardByCombo(2, Vec3(1, 0, 2));
+
+    EXPECT_EQ(wallet.GetConsumable(ConsumableCurrencyType::Money)->Value(), 15);
+    EXPECT_EQ(sources, std::vector<SourceData>{SourceData("line_combo", "lines_count_2", std::nullopt, Vec3(1, 1, 2))});
+    ASSERT_EQ(walletAnalytics.Count("Currency Add"), 1);
+}
 
 class LinesComboProcessorTest : public ::testing::Test {
 protected:

@@ -150,7 +150,7 @@ TEST_F(CommonConfigTest, AWrittenSectionReadsBackAsItWas) {
     EXPECT_EQ(copy->DefaultIcon, money->DefaultIcon);
 }
 
-TEST_F(CommonConfigTest, LookupsGiveTheFirstEntryWhoseNameMatchesExactly) {
+TEST_F(CommonConfigTest, LookupsGiveTheFirstEntryWhoseNameMatchesCurrenciesExactlyOnOffItemsInAnyCase) {
     CommonConfig config;
     auto first = std::make_shared<CurrencySettings>("Money");
     auto second = std::make_shared<CurrencySettings>("Money");
@@ -161,7 +161,9 @@ TEST_F(CommonConfigTest, LookupsGiveTheFirstEntryWhoseNameMatchesExactly) {
     EXPECT_EQ(config.GetCurrencySettings("Money "), nullptr);
     EXPECT_EQ(config.GetCurrencySettings(""), nullptr);
     EXPECT_EQ(config.GetNonConsumableSettings("NoAds"), config.NonConsumables[0]);
-    EXPECT_EQ(config.GetNonConsumableSettings("noads"), nullptr);
+    EXPECT_EQ(config.GetNonConsumableSettings("noads"), config.NonConsumables[0]);
+    EXPECT_EQ(config.GetNonConsumableSettings("NOADS"), config.NonConsumables[0]);
+    EXPECT_EQ(config.GetNonConsumableSettings("noads "), nullptr);
     EXPECT_EQ(config.GetNonConsumableSettings("Money"), nullptr);
 }
 
