@@ -7,16 +7,15 @@
 
 #include "core/Core/BaseApp.h"
 #include "core/Core/CoreTypes.h"
-#include "engine/json/EngineTypes.h"
-#include "core/Utilities/Extensions/SceneExtension.h"
-#include "engine/scene/SceneManager.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Installers/CoreInstaller.h"
+#include "core/Utilities/Extensions/SceneExtension.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/StringTables.h"
 #include "engine/di/SceneContext.h"
+#include "engine/json/EngineTypes.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -93,7 +92,8 @@ public:
 
 const char* const DevelopmentInfo =
     R"({"BUILD_TYPE": "Development", "DISTRIBUTOR": "d", "BRANCH": "b", "COMMIT": "c"})";
-const char* const ReleaseInfo = R"({"BUILD_TYPE": "Release", "DISTRIBUTOR": "d", "BRANCH": "b", "COMMIT": "c"})";
+const char* const ReleaseInfo =
+    R"({"BUILD_TYPE": "Release", "DISTRIBUTOR": "d", "BRANCH": "b", "COMMIT": "c"})";
 
 class BootstrapperTest : public ::testing::Test {
 protected:
@@ -183,9 +183,10 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(trace.back(), "StartGame");
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "Profile",
-                                                "UserInfo", "ProfileSaverService", "Audio", "FullscreenSpinner",
-                                                "TableLocalizer", "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "Profile", "UserInfo",
+                                        "ProfileSaverService", "Audio", "FullscreenSpinner", "Wallet",
+                                        "TableLocalizer", "VibrationService", "ScreenBlur"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -195,7 +196,8 @@ TEST_F(BootstrapperTest, TheCoreInstallerBindsTheApplicationAndTheSharedSceneObj
     UseBuild(ReleaseInfo);
     Start();
     loop.Frames(4);
-    auto* context = SceneExtension::FindFirstComponentOfType<SceneContext>(SceneManager::Main().GetActiveScene(), true);
+    auto* context =
+        SceneExtension::FindFirstComponentOfType<SceneContext>(SceneManager::Main().GetActiveScene(), true);
     ASSERT_NE(context, nullptr);
     auto& container = context->GetContainer();
     EXPECT_EQ(&container.Resolve<BaseApp>(), recordingApp);
@@ -205,7 +207,8 @@ TEST_F(BootstrapperTest, TheCoreInstallerBindsTheApplicationAndTheSharedSceneObj
               GameObject::Find("GamePopups")->GetComponent<RectTransform>());
 }
 
-TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStartsIndependentServicesTogether) {
+TEST_F(BootstrapperTest,
+       AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStartsIndependentServicesTogether) {
     UseBuild(ReleaseInfo);
     Start();
     loop.Frames(8);
@@ -214,9 +217,10 @@ TEST_F(BootstrapperTest, AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStart
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config",
-                                                "Profile", "ProfileSaverService", "Audio", "FullscreenSpinner",
-                                                "TableLocalizer", "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config", "Profile",
+                                        "ProfileSaverService", "Audio", "FullscreenSpinner", "Wallet",
+                                        "TableLocalizer", "VibrationService", "ScreenBlur"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);
