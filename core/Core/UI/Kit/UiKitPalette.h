@@ -22,6 +22,8 @@ inline const Color CounterFill{0.10f, 0.14f, 0.20f, 0.70f};
 inline const Color CounterOutline{1.0f, 1.0f, 1.0f, 0.55f};
 inline const Color CoinFill{1.0f, 0.80f, 0.18f, 1.0f};
 inline const Color CoinOutline{0.72f, 0.45f, 0.05f, 1.0f};
+inline const Color CrystalFill{0.36f, 0.78f, 0.96f, 1.0f};
+inline const Color CrystalOutline{0.10f, 0.36f, 0.66f, 1.0f};
 inline const Color TextDark{0.29f, 0.18f, 0.09f, 1.0f};
 inline const Color TextLight{1.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace UiKitPalette

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Vec2.h"
 #include "engine/render/Texture.h"
 
 namespace landrix {
@@ -27,7 +29,9 @@ float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) 
     return std::hypot(px - dx * t, py - dy * t);
 }
 
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 Color Over(Color below, Color above, float amount) {
     const float a = above.a * amount;
@@ -55,7 +59,8 @@ std::shared_ptr<Texture> Paint(const std::string& name, int width, int height, c
             Color color(0, 0, 0, 0);
             if (shadow) {
                 const float d = shape(px, py - 4.0f);
-                color = Over(color, Color(0, 0, 0, 0.28f), std::clamp(1.0f - d / 5.0f, 0.0f, 1.0f) * (d < 5.0f));
+                color =
+                    Over(color, Color(0, 0, 0, 0.28f), std::clamp(1.0f - d / 5.0f, 0.0f, 1.0f) * (d < 5.0f));
             }
             const float d = shape(px, py);
             // The outline is only its ring, so a translucent fill does not show it through.
@@ -70,7 +75,8 @@ std::shared_ptr<Texture> Paint(const std::string& name, int width, int height, c
     return texture;
 }
 
-std::shared_ptr<const Sprite> Sliced(const std::string& name, std::shared_ptr<Texture> texture, float border) {
+std::shared_ptr<const Sprite> Sliced(const std::string& name, std::shared_ptr<Texture> texture,
+                                     float border) {
     auto sprite = Sprite::Create(name, std::move(texture));
     sprite->Border = SpriteBorder{border, border, border, border};
     return sprite;
@@ -80,8 +86,27 @@ std::shared_ptr<const Sprite> Box(const std::string& name, int size, float radiu
                                   float outlineWidth, bool shadow, bool gloss) {
     const float half = static_cast<float>(size) * 0.5f;
     const float inset = shadow ? 6.0f : 1.0f;
-    auto shape = [=](float x, float y) { return RoundedBoxDistance(x, y, half, half, half - inset, half - inset, radius); };
-    return Sliced(name, Paint(name, size, size, shape, fill, outline, outlineWidth, shadow, gloss), radius + inset + 2.0f);
+    auto shape = [=](float x, float y) {
+        return RoundedBoxDistance(x, y, half, half, half - inset, half - inset, radius);
+    };
+    return Sliced(name, Paint(name, size, size, shape, fill, outline, outlineWidth, shadow, gloss),
+                  radius + inset + 2.0f);
+}
+
+// Signed distance (negative inside) to a convex polygon whose corners run clockwise on screen:
+// the largest distance past any of its edges, exact along the edges, which is all the
+// antialiasing needs.
+float ConvexPolygonDistance(float x, float y, const std::vector<Vec2>& corners) {
+    float distance = -1e9f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        // Outward normal of a clockwise edge with y down.
+        const float nx = (b.y - a.y) / length, ny = -(b.x - a.x) / length;
+        distance = std::max(distance, (x - a.x) * nx + (y - a.y) * ny);
+    }
+    return distance;
 }
 
 }  // namespace
@@ -99,8 +124,8 @@ std::shared_ptr<const Sprite> UiKitSprites::TitleRibbon() {
 }
 
 std::shared_ptr<const Sprite> UiKitSprites::PrimaryButton() {
-    static const auto sprite =
-        Box("UiKit.Primary", 80, 26.0f, UiKitPalette::PrimaryFill, UiKitPalette::PrimaryOutline, 4.0f, true, true);
+    static const auto sprite = Box("UiKit.Primary", 80, 26.0f, UiKitPalette::PrimaryFill,
+                                   UiKitPalette::PrimaryOutline, 4.0f, true, true);
     return sprite;
 }
 
@@ -111,8 +136,8 @@ std::shared_ptr<const Sprite> UiKitSprites::SecondaryButton() {
 }
 
 std::shared_ptr<const Sprite> UiKitSprites::CounterPill() {
-    static const auto sprite =
-        Box("UiKit.Counter", 64, 28.0f, UiKitPalette::CounterFill, UiKitPalette::CounterOutline, 3.0f, false, false);
+    static const auto sprite = Box("UiKit.Counter", 64, 28.0f, UiKitPalette::CounterFill,
+                                   UiKitPalette::CounterOutline, 3.0f, false, false);
     return sprite;
 }
 
@@ -121,8 +146,8 @@ std::shared_ptr<const Sprite> UiKitSprites::CloseButton() {
         constexpr int size = 96;
         const float c = size * 0.5f;
         auto circle = [c](float x, float y) { return std::hypot(x - c, y - c) - (c - 7.0f); };
-        auto texture = Paint("UiKit.Close", size, size, circle, UiKitPalette::CloseFill, UiKitPalette::CloseOutline,
-                             5.0f, true, true);
+        auto texture = Paint("UiKit.Close", size, size, circle, UiKitPalette::CloseFill,
+                             UiKitPalette::CloseOutline, 5.0f, true, true);
         // The white cross on top.
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
@@ -145,14 +170,15 @@ std::shared_ptr<const Sprite> UiKitSprites::Coin() {
         constexpr int size = 64;
         const float c = size * 0.5f;
         auto circle = [c](float x, float y) { return std::hypot(x - c, y - c) - (c - 3.0f); };
-        auto texture =
-            Paint("UiKit.Coin", size, size, circle, UiKitPalette::CoinFill, UiKitPalette::CoinOutline, 4.0f, false, true);
+        auto texture = Paint("UiKit.Coin", size, size, circle, UiKitPalette::CoinFill,
+                             UiKitPalette::CoinOutline, 4.0f, false, true);
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
                 const float ring = std::fabs(std::hypot(px - c, py - c) - (c - 14.0f)) - 1.5f;
                 const Color below = texture->GetPixel(x, y);
-                texture->SetPixel(x, y, Color32(Over(below, UiKitPalette::CoinOutline, Coverage(ring) * 0.8f)));
+                texture->SetPixel(x, y,
+                                  Color32(Over(below, UiKitPalette::CoinOutline, Coverage(ring) * 0.8f)));
             }
         }
         return std::shared_ptr<const Sprite>(Sprite::Create("UiKit.Coin", texture));
@@ -178,6 +204,33 @@ std::shared_ptr<const Sprite> UiKitSprites::SpinnerRing() {
             }
         }
         return std::shared_ptr<const Sprite>(Sprite::Create("UiKit.Spinner", texture));
+    }();
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> UiKitSprites::Crystal() {
+    static const auto sprite = [] {
+        constexpr int size = 64;
+        // A cut gem: a flat table on top, the widest girdle a third down, a point at the bottom.
+        const std::vector<Vec2> corners = {{20, 10}, {44, 10}, {60, 26}, {32, 58}, {4, 26}};
+        auto gem = [&corners](float x, float y) { return ConvexPolygonDistance(x, y, corners); };
+        auto texture = Paint("UiKit.Crystal", size, size, gem, UiKitPalette::CrystalFill,
+                             UiKitPalette::CrystalOutline, 4.0f, false, true);
+        // The girdle line and the two facets running down to the point.
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                if (gem(px, py) > -4.0f) continue;
+                const float girdle = SegmentDistance(px, py, 6, 26, 58, 26);
+                const float left = SegmentDistance(px, py, 20, 26, 32, 56);
+                const float right = SegmentDistance(px, py, 44, 26, 32, 56);
+                const float line = std::min({girdle, left, right}) - 0.75f;
+                const Color below = texture->GetPixel(x, y);
+                texture->SetPixel(x, y,
+                                  Color32(Over(below, UiKitPalette::CrystalOutline, Coverage(line) * 0.6f)));
+            }
+        }
+        return std::shared_ptr<const Sprite>(Sprite::Create("UiKit.Crystal", texture));
     }();
     return sprite;
 }
