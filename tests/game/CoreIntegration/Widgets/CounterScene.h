@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/RenderScenes.h"
 
 namespace landrix::testing {
 
@@ -79,11 +80,9 @@ struct CounterScene {
         worldCamera = &cameraObject.AddComponent<Camera>();
         worldCamera->SetBackgroundColor(Color(0.22f, 0.45f, 0.3f, 1.0f));
 
-        auto& canvasObject = GameObject::Create("GameCanvas");
-        canvasObject.AddComponent<RectTransform>();
-        canvas = &canvasObject.AddComponent<Canvas>();
+        canvas = &RenderScenes::MakeOverlayCanvas("GameCanvas");
         Canvas::ForceUpdateCanvases();
-        popupsRoot = &UiKit::Stretch(canvasObject.GetTransform(), "GamePopupsRoot");
+        popupsRoot = &UiKit::Stretch(canvas->GetTransform(), "GamePopupsRoot");
 
         container.BindInterfacesAndSelfTo<MonoPoolsManager>().AsSingle();
         pools = &container.Resolve<MonoPoolsManager>();
@@ -93,14 +92,19 @@ struct CounterScene {
         animations.Initialize();
     }
 
-    // A money counter of the kit at the top centre of the screen.
-    TestCounter& MakeCounter(const std::string& type, const ResourceWidgetSettings& settings, int value) {
+    // A counter of the kit at the top centre of the screen, showing the coin and the value.
+    template <class TCounter>
+    TCounter& MakeCounterOf(int value) {
         Text& text = UiKit::Counter(*popupsRoot, UiKitSprites::Coin(), std::to_string(value), Vec2(0.5f, 1.0f),
                                     Vec2(0, -140));
         Transform& pill = *text.GetTransform().Parent();
-        auto& counter = pill.GetGameObject().AddComponent<TestCounter>();
+        auto& counter = pill.GetGameObject().AddComponent<TCounter>();
         counter._icon = pill.Find("Icon")->GetGameObject().GetComponent<Image>();
         counter._valueText = text;
+        return counter;
+    }
+    TestCounter& MakeCounter(const std::string& type, const ResourceWidgetSettings& settings, int value) {
+        auto& counter = MakeCounterOf<TestCounter>(value);
         counter.SetResourceType(type);
         counter.SetSettings(&settings);
         return counter;
