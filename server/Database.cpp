@@ -41,6 +41,7 @@ public:
                     : std::string();
     }
     std::int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 
 private:
     sqlite3* _db;
@@ -62,6 +63,12 @@ Database::Database(const std::string& path) {
             " user_id TEXT NOT NULL, expires_at INTEGER NOT NULL)");
     Execute("CREATE TABLE IF NOT EXISTS documents (kind TEXT NOT NULL, user_id TEXT NOT NULL, body TEXT NOT NULL,"
             " PRIMARY KEY (kind, user_id))");
+    Execute("CREATE TABLE IF NOT EXISTS commands (seq INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL UNIQUE,"
+            " user_id TEXT, action TEXT NOT NULL, message TEXT NOT NULL)");
+    Execute("CREATE TABLE IF NOT EXISTS acknowledgements (uuid TEXT NOT NULL, user_id TEXT NOT NULL,"
+            " PRIMARY KEY (uuid, user_id))");
+    Execute("CREATE TABLE IF NOT EXISTS events (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,"
+            " body TEXT NOT NULL)");
 }
 
 Database::~Database() { sqlite3_close(_db); }
@@ -146,6 +153,60 @@ std::optional<std::string> Database::GetDocument(const std::string& kind, const 
     select.Bind(1, kind).Bind(2, userId);
     if (!select.Step()) return std::nullopt;
     return select.Text(0);
+}
+
+}  // namespace landrix::backend
+
+namespace landrix::backend {
+
+std::string Database::AddCommand(const std::optional<std::string>& userId, const std::string& action,
+                                 const std::string& message) {
+    std::lock_guard lock(_mutex);
+    std::string uuid = RandomToken().substr(0, 32);
+    Statement insert(_db, "INSERT INTO commands (uuid, user_id, action, message) VALUES (?, ?, ?, ?)");
+    insert.Bind(1, uuid).Bind(3, action).Bind(4, message);
+    if (userId) insert.Bind(2, *userId);
+    insert.Step();
+    return uuid;
+}
+
+std::vector<StoredCommand> Database::PendingCommands(const std::string& userId) {
+    std::lock_guard lock(_mutex);
+    Statement select(_db, "SELECT uuid, user_id, action, message FROM commands"
+                          " WHERE (user_id IS NULL OR user_id = ?1)"
+                          " AND NOT EXISTS (SELECT 1 FROM acknowledgements a WHERE a.uuid = commands.uuid"
+                          " AND a.user_id = ?1)"
+                          " ORDER BY user_id IS NOT NULL, seq");
+    select.Bind(1, userId);
+    std::vector<StoredCommand> commands;
+    while (select.Step()) {
+        StoredCommand command{select.Text(0), std::nullopt, select.Text(2), select.Text(3)};
+        if (!select.IsNull(1)) command.UserId = select.Text(1);
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+void Database::Acknowledge(const std::string& userId, const std::string& uuid, bool global) {
+    std::lock_guard lock(_mutex);
+    Statement(_db, global ? "INSERT OR IGNORE INTO acknowledgements (uuid, user_id) SELECT uuid, ?2 FROM commands"
+                            " WHERE uuid = ?1 AND user_id IS NULL"
+                          : "INSERT OR IGNORE INTO acknowledgements (uuid, user_id) SELECT uuid, ?2 FROM commands"
+                            " WHERE uuid = ?1 AND user_id = ?2")
+        .Bind(1, uuid).Bind(2, userId).Step();
+}
+
+void Database::AddEvent(const std::string& userId, const std::string& body) {
+    std::lock_guard lock(_mutex);
+    Statement(_db, "INSERT INTO events (user_id, body) VALUES (?, ?)").Bind(1, userId).Bind(2, body).Step();
+}
+
+std::vector<std::string> Database::Events() {
+    std::lock_guard lock(_mutex);
+    Statement select(_db, "SELECT body FROM events ORDER BY seq");
+    std::vector<std::string> bodies;
+    while (select.Step()) bodies.push_back(select.Text(0));
+    return bodies;
 }
 
 }  // namespace landrix::backend

@@ -7,10 +7,19 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 namespace landrix::backend {
+
+// A support command: for every player when it has no user.
+struct StoredCommand {
+    std::string Uuid;
+    std::optional<std::string> UserId;
+    std::string Action;
+    std::string Message;
+};
 
 struct IssuedTokens {
     std::string AccessToken;
@@ -38,6 +47,18 @@ public:
 
     void PutDocument(const std::string& kind, const std::string& userId, const std::string& body);
     std::optional<std::string> GetDocument(const std::string& kind, const std::string& userId);
+
+    // Stores a command; answers its new id.
+    std::string AddCommand(const std::optional<std::string>& userId, const std::string& action,
+                           const std::string& message);
+    // The commands the user has not acknowledged: global ones first, each list in the order added.
+    std::vector<StoredCommand> PendingCommands(const std::string& userId);
+    // Marks the user's acknowledgement of a global (or of one of its direct) commands; ids of the
+    // other kind, or unknown ones, are ignored.
+    void Acknowledge(const std::string& userId, const std::string& uuid, bool global);
+
+    void AddEvent(const std::string& userId, const std::string& body);
+    std::vector<std::string> Events();
 
     static std::string RandomToken();
 

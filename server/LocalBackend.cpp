@@ -21,6 +21,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* Segment = "([A-Za-z0-9._~-]{1,128})";
+// Request bodies kept per route for tests to read; older ones are dropped.
+constexpr std::size_t MaxKeptBodies = 256;
+const char* const EmptyConfigHash = "local-empty";
 
 std::string Route(std::initializer_list<std::string_view> parts) {
     std::string pattern;
@@ -45,6 +48,16 @@ std::optional<Json> ParseObject(const std::string& body) {
 }
 
 bool IsString(const Json& object, const char* key) { return object.contains(key) && object[key].is_string(); }
+
+// Absent, or a list of texts.
+bool IsTextList(const Json& object, const char* key) {
+    auto found = object.find(key);
+    if (found == object.end()) return true;
+    if (!found->is_array()) return false;
+    for (const Json& item : *found)
+        if (!item.is_string()) return false;
+    return true;
+}
 
 bool IsProfileObject(const Json& object) {
     if (!object.contains("profile") || !object["profile"].is_object()) return false;
@@ -137,11 +150,38 @@ int LocalBackend::RequestCount(const std::string& route) const {
     return found == _routes.end() ? 0 : found->second.count;
 }
 
+std::vector<std::string> LocalBackend::Bodies(const std::string& route) const {
+    std::lock_guard lock(_mutex);
+    auto found = _routes.find(route);
+    return found == _routes.end() ? std::vector<std::string>() : found->second.bodies;
+}
+
 std::string LocalBackend::LastBody(const std::string& route) const {
     std::lock_guard lock(_mutex);
     auto found = _routes.find(route);
-    return found == _routes.end() ? std::string() : found->second.lastBody;
+    return found == _routes.end() || found->second.bodies.empty() ? std::string() : found->second.bodies.back();
 }
+
+std::string LocalBackend::PushConfiguration(const std::map<std::string, std::string>& settings) {
+    Json texts = Json::object();
+    for (const auto& [name, text] : settings) texts[name] = text;
+    const std::string hash = Md5::UpperHex(texts.dump());
+    _database->PutDocument("config", "", Json{{"configHash", hash}, {"settings", texts}}.dump());
+    return hash;
+}
+
+std::string LocalBackend::PushCommand(const std::optional<std::string>& userId, const std::string& action,
+                                      const std::string& message) {
+    return _database->AddCommand(userId, action, message);
+}
+
+std::vector<std::string> LocalBackend::PendingCommandIds(const std::string& userId) const {
+    std::vector<std::string> ids;
+    for (const StoredCommand& command : _database->PendingCommands(userId)) ids.push_back(command.Uuid);
+    return ids;
+}
+
+std::vector<std::string> LocalBackend::Events() const { return _database->Events(); }
 
 std::string LocalBackend::LastAuthorization(const std::string& route) const {
     std::lock_guard lock(_mutex);
@@ -162,7 +202,8 @@ bool LocalBackend::Record(const std::string& route, const void* requestPointer, 
         std::lock_guard lock(_mutex);
         RouteRecord& record = _routes[route];
         ++record.count;
-        record.lastBody = request.body;
+        record.bodies.push_back(request.body);
+        if (record.bodies.size() > MaxKeptBodies) record.bodies.erase(record.bodies.begin());
         record.lastAuthorization = request.get_header_value("Authorization");
         if (!record.script.empty()) {
             scripted = record.script.front();
@@ -260,46 +301,97 @@ void LocalBackend::InstallRoutes() {
                    Reply(response, 200, _database->GetDocument("state", userId).value_or("{}"));
                });
 
+    // The configuration every player gets: the one pushed last, else an empty one.
+    auto configuration = [this] {
+        const auto stored = _database->GetDocument("config", "");
+        return stored ? Json::parse(*stored)
+                      : Json{{"configHash", EmptyConfigHash}, {"settings", Json::object()}};
+    };
     server.Get(Route({"/config/current/", Segment, "/", Segment, "/", Segment}),
-               [this, authorize](const httplib::Request& request, httplib::Response& response) {
+               [this, authorize, configuration](const httplib::Request& request, httplib::Response& response) {
                    if (Record("config-hash", &request, &response)) return;
                    if (!authorize(request, response, request.matches[3])) return;
-                   Reply(response, 200, "local-empty", "text/plain");
+                   Reply(response, 200, configuration()["configHash"].get<std::string>(), "text/plain");
                });
     server.Get(Route({"/config/", Segment, "/", Segment, "/", Segment}),
-               [this, authorize](const httplib::Request& request, httplib::Response& response) {
+               [this, authorize, configuration](const httplib::Request& request, httplib::Response& response) {
                    if (Record("config", &request, &response)) return;
                    if (!authorize(request, response, request.matches[3])) return;
-                   Reply(response, 200, Json{{"configHash", "local-empty"}, {"settings", Json::object()}}.dump());
+                   Reply(response, 200, configuration().dump());
                });
 
     server.Get(Route({"/message/", Segment, "/", Segment}),
                [this, authorize](const httplib::Request& request, httplib::Response& response) {
                    if (Record("message", &request, &response)) return;
-                   if (!authorize(request, response, request.matches[2])) return;
+                   const std::string userId = request.matches[2];
+                   if (!authorize(request, response, userId)) return;
+                   Json global = Json::array();
+                   Json direct = Json::array();
+                   for (const StoredCommand& command : _database->PendingCommands(userId)) {
+                       const Json entry = {{"uuid", command.Uuid}, {"action", command.Action},
+                                           {"message", command.Message}};
+                       (command.UserId ? direct : global).push_back(entry);
+                   }
                    Reply(response, 200,
-                         Json{{"globalMessages", Json::array()},
-                              {"directAdminMessages", Json::array()},
+                         Json{{"globalMessages", global},
+                              {"directAdminMessages", direct},
                               {"time", UtcTimeText(NowUnixSeconds())}}
                              .dump());
                });
     server.Post(Route({"/message/", Segment, "/", Segment}),
                 [this, authorize](const httplib::Request& request, httplib::Response& response) {
-                    if (Record("message", &request, &response)) return;
-                    if (!authorize(request, response, request.matches[2])) return;
+                    if (Record("message-ack", &request, &response)) return;
+                    const std::string userId = request.matches[2];
+                    if (!authorize(request, response, userId)) return;
                     auto body = ParseObject(request.body);
-                    if (!body) return BadRequest(response, "expected the executed command ids");
+                    if (!body || !IsTextList(*body, "globalMessages") || !IsTextList(*body, "directAdminMessages"))
+                        return BadRequest(response, "expected the executed command ids");
+                    for (const bool global : {true, false})
+                        if (auto ids = body->find(global ? "globalMessages" : "directAdminMessages"); ids != body->end())
+                            for (const Json& id : *ids) _database->Acknowledge(userId, id.get<std::string>(), global);
                     Reply(response, 200);
                 });
 
     server.Post("/event", [this](const httplib::Request& request, httplib::Response& response) {
         if (Record("event", &request, &response)) return;
         const std::string header = request.get_header_value("Authorization");
-        if (header.rfind("Bearer ", 0) != 0 || !_database->UserOfAccessToken(header.substr(7), NowUnixSeconds()))
-            return Reply(response, 401, Json{{"error", "unauthorized"}}.dump());
+        std::optional<std::string> user;
+        if (header.rfind("Bearer ", 0) == 0) user = _database->UserOfAccessToken(header.substr(7), NowUnixSeconds());
+        if (!user) return Reply(response, 401, Json{{"error", "unauthorized"}}.dump());
         Json body = Json::parse(request.body, nullptr, false);
         if (body.is_discarded() || !body.is_array()) return BadRequest(response, "expected an array of events");
+        _database->AddEvent(*user, request.body);
         Reply(response, 200);
+    });
+
+    // Pushes from a developer or a test on this machine; nobody else may change what players get.
+    auto fromLoopback = [](const httplib::Request& request, httplib::Response& response) {
+        const std::string& peer = request.remote_addr;
+        if (peer.rfind("127.", 0) == 0 || peer == "::1" || peer == "::ffff:127.0.0.1") return true;
+        Reply(response, 403, Json{{"error", "admin routes answer loopback only"}}.dump());
+        return false;
+    };
+    server.Post("/admin/config", [this, fromLoopback](const httplib::Request& request, httplib::Response& response) {
+        if (Record("admin", &request, &response) || !fromLoopback(request, response)) return;
+        auto body = ParseObject(request.body);
+        if (!body || !body->contains("settings") || !(*body)["settings"].is_object())
+            return BadRequest(response, "expected settings");
+        std::map<std::string, std::string> settings;
+        for (const auto& [name, value] : (*body)["settings"].items())
+            settings[name] = value.is_string() ? value.get<std::string>() : value.dump();
+        Reply(response, 200, Json{{"configHash", PushConfiguration(settings)}}.dump());
+    });
+    server.Post("/admin/command", [this, fromLoopback](const httplib::Request& request, httplib::Response& response) {
+        if (Record("admin", &request, &response) || !fromLoopback(request, response)) return;
+        auto body = ParseObject(request.body);
+        if (!body || !IsString(*body, "action") || !body->contains("message") ||
+            (body->contains("user") && !IsString(*body, "user")))
+            return BadRequest(response, "expected action and message, and user as text when given");
+        std::optional<std::string> user;
+        if (body->contains("user")) user = (*body)["user"].get<std::string>();
+        const Json& message = (*body)["message"];
+        const std::string text = message.is_string() ? message.get<std::string>() : message.dump();
+        Reply(response, 200, Json{{"uuid", PushCommand(user, (*body)["action"], text)}}.dump());
     });
 
     server.Get("/status", [this](const httplib::Request& request, httplib::Response& response) {

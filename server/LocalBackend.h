@@ -2,8 +2,16 @@
 
 // The local backend: a small HTTP server that answers every request of the game's backend client
 // (registration, token exchange and refresh, device profile, game state, configuration, support
-// messages, events, status) with its data in SQLite. Access tokens expire and are renewed with
-// their refresh token; malformed bodies get 400 and unknown or expired tokens 401.
+// messages and their acknowledgements, events, status) with its data in SQLite. Access tokens
+// expire and are renewed with their refresh token; malformed bodies get 400 and unknown or
+// expired tokens 401.
+//
+// A configuration or a support command is pushed through the functions below (tests) or through
+// the admin routes, which answer only requests from a loopback address:
+//   POST /admin/config   {"settings":{"<section name>": <section JSON, as text or object>, ...}}
+//                        -> {"configHash":"..."}; replaces the configuration every player gets
+//   POST /admin/command  {"user":"<server user id, absent for every player>","action":"SET_STATE",
+//                         "message": <text or object>} -> {"uuid":"..."}
 //
 // Tests start it in process on a free loopback port and script faults per route.
 
@@ -14,8 +22,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace landrix::backend {
 
@@ -64,13 +74,26 @@ public:
     std::string BaseAddress() const;
 
     // Route names: "registry", "oauth", "refresh", "profile", "state", "config-hash", "config",
-    // "message", "event", "status". Scripted replies are used before the normal handling, in order.
+    // "message" (the GET), "message-ack" (the POST), "event", "status", "admin". Scripted replies
+    // are used before the normal handling, in order.
     void Script(const std::string& route, ScriptedReply reply, int times = 1);
     // Requests a route has received, scripted ones included.
     int RequestCount(const std::string& route) const;
-    // The last request body of a route, and the Authorization header it carried.
+    // The request bodies of a route in the order they arrived, the last one, and the
+    // Authorization header the last request carried.
+    std::vector<std::string> Bodies(const std::string& route) const;
     std::string LastBody(const std::string& route) const;
     std::string LastAuthorization(const std::string& route) const;
+
+    // Replaces the configuration: section name -> the section's JSON text. Answers its hash.
+    std::string PushConfiguration(const std::map<std::string, std::string>& settings);
+    // Adds a support command for one user, or for every player without one. Answers its id.
+    std::string PushCommand(const std::optional<std::string>& userId, const std::string& action,
+                            const std::string& message);
+    // Ids of the commands the user has not acknowledged.
+    std::vector<std::string> PendingCommandIds(const std::string& userId) const;
+    // Every event body accepted, in the order received.
+    std::vector<std::string> Events() const;
 
     // Moves the backend's clock, so issued tokens expire without waiting.
     void AdvanceClock(std::int64_t seconds) { _clockOffsetSeconds += seconds; }
@@ -79,7 +102,7 @@ public:
 private:
     struct RouteRecord {
         int count = 0;
-        std::string lastBody;
+        std::vector<std::string> bodies;
         std::string lastAuthorization;
         std::deque<ScriptedReply> script;
     };

@@ -12,6 +12,9 @@ struct JsonReadOptions {
     // Members that no description knows are errors (else they are ignored).
     bool Strict = false;
     ObjectCreation Objects = ObjectCreation::Reuse;
+    // "$type" may name the subtype to create for a polymorphic value. Off for input from outside
+    // the device, where a tag is an error and only the declared type or the existing pointee is used.
+    bool TypeNames = true;
 };
 
 }  // namespace landrix

@@ -496,6 +496,7 @@ private:
         const TypeDescription* chosen = nullptr;
         if (json.is_object())
             if (auto tag = json.find(std::string(Json::TypeMember)); tag != json.end()) {
+                if (!_options.TypeNames) return Fail("type names are not accepted here");
                 if (!tag->is_string())
                     return Fail("expected a type name in " + std::string(Json::TypeMember));
                 const auto& name = tag->get_ref<const std::string&>();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <ifaddrs.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Core/Server/Http/HttpClient.h"
@@ -91,6 +95,76 @@ TEST_F(LocalBackendTest, EveryRouteTheClientCallsAnswersASignedInUser) {
     EXPECT_EQ(Send("POST", {"event"}, R"([{"event_name":"Game Open"}])", access).Status, 200);
     EXPECT_EQ(Send("POST", {"event"}, R"({"event_name":"Game Open"})", access).Status, 400);
     EXPECT_EQ(Send("GET", {"status"}).Status, 200);
+}
+
+TEST_F(LocalBackendTest, PushedConfigurationAndCommandsReachThePlayerUntilAcknowledged) {
+    auto [user, access, refresh] = SignIn();
+    auto [other, otherAccess, otherRefresh] = SignIn();
+    const HttpResponse pushed =
+        Send("POST", {"admin", "config"}, R"({"settings":{"Common":{"SpinnerMaxTime":9},"Social":"{}"}})");
+    ASSERT_EQ(pushed.Status, 200);
+    const std::string hash = nlohmann::json::parse(pushed.Body)["configHash"];
+    EXPECT_EQ(Send("GET", {"config", "current", "Velmo", "1.0", user}, {}, access).Body, hash);
+    const auto config = nlohmann::json::parse(Send("GET", {"config", "Velmo", "1.0", user}, {}, access).Body);
+    EXPECT_EQ(config["settings"]["Common"], R"({"SpinnerMaxTime":9})");
+    EXPECT_EQ(config["settings"]["Social"], "{}");
+
+    const auto id = [&](const std::string& body) {
+        const HttpResponse reply = Send("POST", {"admin", "command"}, body);
+        EXPECT_EQ(reply.Status, 200) << body;
+        return nlohmann::json::parse(reply.Body)["uuid"].get<std::string>();
+    };
+    const std::string global = id(R"({"action":"ADD_RESOURCE","message":"x"})");
+    const std::string direct = id(R"({"user":")" + user + R"(","action":"SET_STATE","message":{"Music":1}})");
+    for (const char* bad : {R"({"message":"x"})", R"({"action":"SET_STATE"})", R"({"user":7,"action":"A","message":""})"})
+        EXPECT_EQ(Send("POST", {"admin", "command"}, bad).Status, 400) << bad;
+
+    const auto messages = [&](const std::string& who, const std::string& token) {
+        return nlohmann::json::parse(Send("GET", {"message", "Velmo", who}, {}, token).Body);
+    };
+    auto mine = messages(user, access);
+    ASSERT_EQ(mine["globalMessages"].size(), 1u);
+    EXPECT_EQ(mine["globalMessages"][0]["uuid"], global);
+    ASSERT_EQ(mine["directAdminMessages"].size(), 1u);
+    EXPECT_EQ(mine["directAdminMessages"][0]["message"], R"({"Music":1})");
+    EXPECT_TRUE(messages(other, otherAccess)["directAdminMessages"].empty());
+
+    // An id acknowledged in the wrong list, or another player's, changes nothing.
+    const nlohmann::json wrongList = {{"globalMessages", {direct}}, {"directAdminMessages", {global}}};
+    EXPECT_EQ(Send("POST", {"message", "Velmo", user}, wrongList.dump(), access).Status, 200);
+    EXPECT_EQ(Send("POST", {"message", "Velmo", user}, R"({"globalMessages":[1]})", access).Status, 400);
+    EXPECT_EQ(env.backend.PendingCommandIds(user), (std::vector<std::string>{global, direct}));
+    const nlohmann::json acknowledged = {{"globalMessages", {global}}, {"directAdminMessages", {direct}}};
+    EXPECT_EQ(Send("POST", {"message", "Velmo", user}, acknowledged.dump(), access).Status, 200);
+    mine = messages(user, access);
+    EXPECT_TRUE(mine["globalMessages"].empty());
+    EXPECT_TRUE(mine["directAdminMessages"].empty());
+    EXPECT_EQ(messages(other, otherAccess)["globalMessages"].size(), 1u);
+}
+
+TEST_F(LocalBackendTest, AdminRoutesAnswerNoPeerOutsideThisMachine) {
+    backend::LocalBackend reachable(backend::LocalBackendSettings{.Host = "0.0.0.0"});
+    const int port = reachable.Start();
+    std::string outsideAddress;
+    ifaddrs* interfaces = nullptr;
+    ASSERT_EQ(getifaddrs(&interfaces), 0);
+    for (ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr, text, sizeof text);
+        if (std::string(text).rfind("127.", 0) != 0) outsideAddress = text;
+    }
+    freeifaddrs(interfaces);
+    if (outsideAddress.empty()) GTEST_SKIP() << "this machine has no address besides loopback";
+    // From a non-loopback address of this machine the peer is not loopback.
+    httplib::Client outside(outsideAddress, port);
+    const auto refused = outside.Post("/admin/config", R"({"settings":{}})", "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    httplib::Client local("127.0.0.1", port);
+    const auto accepted = local.Post("/admin/config", R"({"settings":{}})", "application/json");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->status, 200);
 }
 
 }  // namespace

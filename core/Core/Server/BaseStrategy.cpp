@@ -17,8 +17,16 @@ std::string BaseStrategy::GetAddress(ServerAddressType type) const {
     return _context.Config->GetAddress(kind, _context.Environment, _context.IsEditor);
 }
 
-Task<bool> BaseStrategy::TryProcessingResponseCode(long statusCode) {
+std::string BaseStrategy::StepBase(ServerAddressType type, bool withProject) const {
+    std::string base = GetAddress(type) + EndPoint();
+    if (withProject) base += _context.Config->ServerProjectName + "/";
+    return base;
+}
+
+Task<bool> BaseStrategy::TryProcessingResponseCode(long statusCode, std::optional<std::string> sentToken) {
     if (statusCode != 401) co_return false;
+    const std::optional<std::string>& current = _context.Profile->AccessToken;
+    if (sentToken && current != sentToken) co_return true;
     co_await _context.Server->RefreshToken();
     co_return true;
 }
@@ -30,9 +38,11 @@ std::string BaseStrategy::BearerValue() const {
 
 Task<HttpResponse> BaseStrategy::SendRepeatingAfterUnauthorized(std::function<Task<HttpResponse>()> send) {
     for (int repeats = 0;; ++repeats) {
+        std::optional<std::string> sentToken = _context.Profile->AccessToken;
         HttpResponse response = co_await send();
         if (response.IsSuccess() || repeats == MaxUnauthorizedRepeats) co_return response;
-        if (!co_await TryProcessingResponseCode(response.Status)) co_return response;
+        const bool repeat = co_await TryProcessingResponseCode(response.Status, std::move(sentToken));
+        if (!repeat) co_return response;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Core/App/Config/CommonConfig.h"
@@ -54,9 +55,12 @@ public:
     virtual void TokenRefreshed() = 0;
 
     std::string GetAddress(ServerAddressType type) const;
+    // The address of the kind followed by EndPoint() and, when `withProject`, the project tag and "/".
+    std::string StepBase(ServerAddressType type, bool withProject) const;
     // 401: awaits the shared refresh and answers true (repeat the request); anything else false.
-    // A failed refresh faults this call.
-    Task<bool> TryProcessingResponseCode(long statusCode);
+    // A failed refresh faults this call. A 401 to a request sent with `sentToken` when the token
+    // has been renewed since (another caller's refresh ended meanwhile) is repeated at once.
+    Task<bool> TryProcessingResponseCode(long statusCode, std::optional<std::string> sentToken = std::nullopt);
 
     const CommonConfig& Config() const { return *_context.Config; }
     CommonProfile& Profile() const { return *_context.Profile; }

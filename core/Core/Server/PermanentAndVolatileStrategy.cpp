@@ -7,16 +7,8 @@
 
 namespace landrix {
 
-namespace {
-
-std::string ProfileBase(const BaseStrategy& step, const std::string& address) {
-    return address + step.EndPoint() + step.Config().ServerProjectName + "/";
-}
-
-}  // namespace
-
 PermanentAndVolatileStrategy::PermanentAndVolatileStrategy(const StrategyContext& context)
-    : BaseStrategy(context), _client(*context.Transport, ProfileBase(*this, GetAddress(ServerAddressType::Profile))) {
+    : BaseStrategy(context), _client(*context.Transport, StepBase(ServerAddressType::Profile, true)) {
     _client.SetDefaultHeader("Accept", CONTENT_TYPE_JSON);
 }
 
@@ -103,13 +95,15 @@ Task<> PermanentAndVolatileStrategy::SendPermanentProfile() {
     int unauthorizedRepeats = 0;
     for (int attempt = 1; !Profile().IsPermanentSent && attempt <= MaxPermanentAttempts; ++attempt) {
         try {
+            std::optional<std::string> sentToken = Profile().AccessToken;
             const HttpResponse response = co_await _client.Send("POST", UserPath(), content, JSON_BODY);
             if (response.IsSuccess()) {
                 Profile().IsPermanentSent = true;
                 Profile().VolatileSendVersion = Profile().Version;
                 co_return;
             }
-            if (unauthorizedRepeats < MaxUnauthorizedRepeats && co_await TryProcessingResponseCode(response.Status)) {
+            if (unauthorizedRepeats < MaxUnauthorizedRepeats &&
+                co_await TryProcessingResponseCode(response.Status, std::move(sentToken))) {
                 ++unauthorizedRepeats;
                 // The refresh renewed this step's header; the body is built afresh, as a new upload would.
                 body = GetVolatileProfile();
@@ -135,12 +129,15 @@ Task<> PermanentAndVolatileStrategy::SendVolatileProfile() {
     const std::string content = body.dump();
     try {
         for (int repeats = 0;; ++repeats) {
+            std::optional<std::string> sentToken = Profile().AccessToken;
             const HttpResponse response = co_await _client.Send("PUT", UserPath(), content, JSON_BODY);
             if (response.IsSuccess()) {
                 Profile().VolatileSendVersion = Profile().Version;
                 co_return;
             }
-            if (repeats == MaxUnauthorizedRepeats || !co_await TryProcessingResponseCode(response.Status)) co_return;
+            if (repeats == MaxUnauthorizedRepeats) co_return;
+            const bool repeat = co_await TryProcessingResponseCode(response.Status, std::move(sentToken));
+            if (!repeat) co_return;
         }
     } catch (const OperationCanceled&) {
         throw;

@@ -6,20 +6,33 @@
 #include "core/Core/App/Profile/ProfileService.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Network/NetworkService.h"
+#include "core/Core/Server/CommandsHandler.h"
 #include "core/Core/Server/OauthStrategy.h"
 #include "core/Core/Server/PermanentAndVolatileStrategy.h"
+#include "core/Core/Server/ProfileStrategy.h"
+#include "core/Core/Server/QuenbylyticsStrategy.h"
 #include "core/Core/Server/RefreshTokenStrategy.h"
 #include "core/Core/Server/RegisterStrategy.h"
+#include "core/Core/Server/RemoteConfigStrategy.h"
+#include "core/Core/Server/SupportCommandsStrategy.h"
 #include "core/Utilities/Engine/DebugStopwatch.h"
 #include "engine/async/Waits.h"
 
 namespace landrix {
 
+ServerService::ServerService() = default;
+ServerService::~ServerService() = default;
+
 void ServerService::Construct(NetworkService& networkService, CommonConfig& commonConfig, CommonProfile& commonProfile,
-                              IHttpTransport& transport, InternetTime& internetTime, ICrashReporter* crashReporter) {
+                              CommandsHandler& commandsHandler, ConfigService& configService,
+                              std::vector<ConfigSection*> configs, IHttpTransport& transport,
+                              InternetTime& internetTime, ICrashReporter* crashReporter) {
     _networkService = &networkService;
     _commonConfig = &commonConfig;
     _commonProfile = &commonProfile;
+    _commandsHandler = &commandsHandler;
+    _configService = &configService;
+    _configs = std::move(configs);
     _transport = &transport;
     _internetTime = &internetTime;
     _crashReporter = crashReporter;
@@ -54,8 +67,40 @@ Task<> ServerService::RefreshToken() {
     if (!_refreshStep) throw TokenRefreshFailed("No token refresh before the server start-up made it");
     std::function<Task<>()> exchange = [this] { return MakeOauthRequest(); };
     co_await _refreshStep->RefreshToken(std::move(exchange));
-    if (_refreshStep) _refreshStep->TokenRefreshed();
-    if (_deviceProfileStep) _deviceProfileStep->TokenRefreshed();
+    BaseStrategy* const steps[] = {_profileStep.get(),       _commandsStep.get(), _analyticsStep.get(),
+                                   _remoteConfigStep.get(), _refreshStep.get(),  _deviceProfileStep.get()};
+    for (BaseStrategy* step : steps)
+        if (step) step->TokenRefreshed();
+}
+
+Task<> ServerService::SendProfileToServer(std::string data) {
+    Task<> previous = _lastUpload;
+    _lastUpload = UploadAfter(std::move(previous), std::move(data));
+    return _lastUpload;
+}
+
+Task<> ServerService::UploadAfter(Task<> previous, std::string data) {
+    try {
+        co_await previous;
+    } catch (...) {
+        // The earlier upload's failure is its own caller's to report; this one goes on.
+    }
+    if (!_refreshStep || !_profileStep) co_return;
+    if (_refreshStep->IsTokenExpired()) co_await RefreshToken();
+    co_await _profileStep->SendProfileToServer(std::move(data));
+}
+
+void ServerService::LogEvent(std::string eventData) {
+    if (_analyticsStep) _analyticsStep->LogEvent(std::move(eventData)).Forget();
+}
+
+Task<> ServerService::MakeCommandsLogic() {
+    std::optional<AdminCommandsWrapper> commands = co_await _commandsStep->GetServerMessages();
+    if (!commands) co_return;
+    if (commands->Time) _internetTime->ParseTimeFromResponse(*commands->Time);
+    if (commands->GlobalCommands.empty() && commands->PersonalCommands.empty()) co_return;
+    CommandsExecutionResults results = co_await _commandsHandler->ApplyCommand(*commands);
+    if (!results.IsEmpty()) _commandsStep->SendSuccessfullyCompletedCommands(std::move(results)).Forget();
 }
 
 Task<> ServerService::InitializeAsync() {
@@ -113,6 +158,23 @@ Task<> ServerService::InitializeAsync() {
             co_await _deviceProfileStep->SendVolatileProfile();
         }
     }
+    {
+        DebugStopwatch scope("ProfileStrategy", root, true);
+        _profileStep = std::make_unique<ProfileStrategy>(Context());
+        _profileStepUpdates = _profileStep->ProfileUpdatedFromServer().Subscribe(
+            [this](const std::string& text) { _profileUpdatedFromServer.OnNext(text); });
+    }
+    {
+        DebugStopwatch scope("RemoteConfigStrategy", root, true);
+        _remoteConfigStep = std::make_unique<RemoteConfigStrategy>(Context(), _configs, *_configService, _device->AppVersion);
+        co_await _remoteConfigStep->TryUpdateConfigsFromServer();
+    }
+    {
+        DebugStopwatch scope("SupportCommandsStrategy", root, true);
+        _commandsStep = std::make_unique<SupportCommandsStrategy>(Context());
+        co_await MakeCommandsLogic();
+    }
+    _analyticsStep = std::make_unique<QuenbylyticsStrategy>(Context());
     root.Dispose();
 }
 

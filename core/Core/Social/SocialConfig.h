@@ -12,6 +12,8 @@ public:
     LANDRIX_BASE(ConfigSection);
 
     std::string Name() const override { return "Social"; }
+    // The links are opened in the browser: https only (or none).
+    std::string ValidateValues() const override;
 
     // Seconds before the consent panel shows.
     float GdprDelay = 0.5f;

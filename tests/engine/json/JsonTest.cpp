@@ -471,6 +471,23 @@ TEST_F(JsonTest, RefusesATypeTagThatNamesNoRegisteredSubtypeAndKeepsTheMember) {
     }
 }
 
+TEST_F(JsonTest, WithoutTypeNamesATagIsAnErrorAndOnlyTheDeclaredOrExistingTypeIsRead) {
+    const JsonReadOptions outside{.Strict = false, .Objects = ObjectCreation::Reuse, .TypeNames = false};
+    Warehouse w;
+    w.Sign = MakeShape<Circle>("kept sign", [](Circle& c) { c.Radius = 2; });
+    const auto report = Json::PopulateFromText(
+        w, R"({"Sign":{"$type":"JsSquare","Side":3},"Shapes":[{"$type":"JsCircle","Radius":1}]})", outside);
+    ASSERT_EQ(report.Errors().size(), 2u) << report.ToString();
+    EXPECT_EQ(std::string(report.Errors()[0].what()), "Sign: type names are not accepted here");
+    ASSERT_NE(dynamic_cast<Circle*>(w.Sign.get()), nullptr);
+    EXPECT_EQ(w.Sign->Name, "kept sign");
+    EXPECT_TRUE(w.Shapes.empty());
+
+    ASSERT_TRUE(Json::PopulateFromText(w, R"({"Sign":{"Name":"renamed","Radius":5}})", outside));
+    ASSERT_NE(dynamic_cast<Circle*>(w.Sign.get()), nullptr);
+    EXPECT_EQ(static_cast<Circle&>(*w.Sign).Radius, 5);
+}
+
 TEST_F(JsonTest, ReportsEveryBadValueWithItsPathAndGoesOnReading) {
     struct Case {
         const char* json;

@@ -6,6 +6,7 @@
 
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Server/BackendAddress.h"
+#include "core/Core/Server/Http/UrlPath.h"
 #include "engine/app/Application.h"
 
 namespace landrix {
@@ -57,6 +58,32 @@ void CommonConfig::OnConfigLoaded() {
 }
 
 void CommonConfig::OnConfigUpdated() { OnConfigLoaded(); }
+
+std::string CommonConfig::ValidateValues() const {
+    const std::pair<const char*, const std::string*> bases[] = {
+        {"DebugAuthAddress", &DebugAuthAddress},
+        {"PrereleaseAuthAddress", &PrereleaseAuthAddress},
+        {"ReleaseAuthAddress", &ReleaseAuthAddress},
+        {"DebugGameStateAddress", &DebugGameStateAddress},
+        {"PrereleaseGameStateAddress", &PrereleaseGameStateAddress},
+        {"ReleaseGameStateAddress", &ReleaseGameStateAddress},
+        {"DebugProfileAddress", &DebugProfileAddress},
+        {"PrereleaseProfileAddress", &PrereleaseProfileAddress},
+        {"ReleaseProfileAddress", &ReleaseProfileAddress},
+        {"DebugAnalyticsAddress", &DebugAnalyticsAddress},
+        {"PrereleaseAnalyticsAddress", &PrereleaseAnalyticsAddress},
+        {"ReleaseAnalyticsAddress", &ReleaseAnalyticsAddress},
+        {"DebugConfigAddress", &DebugConfigAddress},
+        {"PrereleaseConfigAddress", &PrereleaseConfigAddress},
+        {"ReleaseConfigAddress", &ReleaseConfigAddress},
+    };
+    for (const auto& [name, address] : bases)
+        if (!UrlPath::IsAllowedAddress(*address) || address->empty() || address->back() != '/')
+            return std::string(name) + " is not an https address ending with \"/\"";
+    if (!UrlPath::IsAllowedAddress(CheckNetworkAddress)) return "CheckNetworkAddress is not an https address";
+    if (!UrlPath::IsSafeSegment(ServerProjectName)) return "ServerProjectName is not a plain path part";
+    return {};
+}
 
 std::shared_ptr<CurrencySettings> CommonConfig::GetCurrencySettings(std::string_view currency) const {
     return FindByName(Currencies, currency, std::equal_to<>());

@@ -30,6 +30,9 @@ public:
     // Both put the backend of this run in place of the configured addresses (BackendAddress).
     void OnConfigLoaded() override;
     void OnConfigUpdated() override;
+    // Every base address and the reachability address must be https (http only to a loopback
+    // host), the base addresses end with "/", and the project tag must be a plain path part.
+    std::string ValidateValues() const override;
 
     // Empty: no minimal version.
     std::string MinimalAppVersion;

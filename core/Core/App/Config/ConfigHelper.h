@@ -51,7 +51,6 @@ public:
     // The populate settings: members present in the JSON overwrite, absent ones keep their value,
     // nested objects and lists present are replaced as a whole; a type name may only name a
     // described subtype of the member's declared type. Nothing changes unless every member read.
-    // The remote configuration update reads a section's text through this too.
     static JsonReport PopulateFromJson(ConfigSection& section, std::string_view json);
     // The save settings: indented; a value whose type differs from its declared type carries its type name.
     static std::string ToJson(const ConfigSection& section);

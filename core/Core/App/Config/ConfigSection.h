@@ -24,6 +24,9 @@ public:
     virtual void OnConfigLoaded() {}
     // Called after a remote update has been read into this section.
     virtual void OnConfigUpdated() {}
+    // Why the section's values cannot be used (an address the client may not send to), or empty.
+    // A remote update whose values fail this is not applied.
+    virtual std::string ValidateValues() const { return {}; }
 };
 
 }  // namespace landrix

@@ -105,6 +105,9 @@ public:
     std::map<std::string, SpotCyclesProgressModel> AdsCyclesOnSpots;
     std::optional<DateTime> LastEnergyUsed;
     std::map<std::string, std::shared_ptr<ReactiveProperty<std::int32_t>>> SpotsProgress;
+    // Internal: ids of the support commands already applied, oldest first, per list.
+    std::vector<std::string> AppliedGlobalCommands;
+    std::vector<std::string> AppliedPersonalCommands;
 };
 
 }  // namespace landrix

@@ -173,6 +173,8 @@ void DescribeSections() {
         .Field("AdsCyclesOnSpots", &CommonProfile::AdsCyclesOnSpots, NonPublic())
         .Field("LastEnergyUsed", &CommonProfile::LastEnergyUsed, NonPublic())
         .Field("SpotsProgress", &CommonProfile::SpotsProgress, NonPublic())
+        .Field("AppliedGlobalCommands", &CommonProfile::AppliedGlobalCommands, NonPublic())
+        .Field("AppliedPersonalCommands", &CommonProfile::AppliedPersonalCommands, NonPublic())
         .Field("Vibration", &CommonProfile::Vibration)
         .Field("ServerUserId", &CommonProfile::ServerUserId)
         .Field("AuthToken", &CommonProfile::AuthToken)

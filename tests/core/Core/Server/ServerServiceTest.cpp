@@ -2,90 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Core/App/Config/CommonConfig.h"
-#include "core/Core/App/Profile/CommonProfile.h"
-#include "core/Core/Network/NetworkService.h"
-#include "core/Core/Server/ICrashReporter.h"
 #include "core/Core/Server/OauthStrategy.h"
 #include "core/Core/Server/PermanentAndVolatileStrategy.h"
 #include "core/Core/Server/RefreshTokenStrategy.h"
-#include "core/Core/Server/ServerService.h"
-#include "core/Core/System/InternetTime.h"
 #include "engine/async/WhenAll.h"
-#include "support/BackendLoop.h"
+#include "tests/core/Core/Server/ServerRunFixture.h"
 
 namespace landrix {
 namespace {
 
-struct RecordingCrashReporter final : ICrashReporter {
-    std::vector<std::string> reports;
-    void RecordException(const std::string& message) override { reports.push_back(message); }
-};
+using testing::GameRun;
 
-ClientDeviceInfo TestDevice() {
-    ClientDeviceInfo device;
-    device.DeviceId = "device-1";
-    device.DeviceModel = "Pixel 7";
-    device.OperatingSystem = "Android 14 (build 1)";
-    device.SystemLanguage = "de";
-    device.AppVersion = "1.2.3";
-    device.VersionCode = 10203;
-    device.AppId = "com.landrix.game";
-    device.ProductName = "Landrix";
-    return device;
-}
-
-// One run of the game against the local backend: the network service, the server service and the
-// profile they share. A later run is a new Run over the same profile and backend.
-struct GameRun {
-    testing::BackendLoop& env;
-    CommonConfig& config;
-    CommonProfile& profile;
-    InternetTime time;
-    RecordingCrashReporter crashes;
-    NetworkService network;
-    ServerService server;
-
-    GameRun(testing::BackendLoop& environment, CommonConfig& commonConfig, CommonProfile& commonProfile)
-        : env(environment), config(commonConfig), profile(commonProfile) {
-        network.Construct(config, env.transport, nullptr);
-        server.Construct(network, config, profile, env.transport, time, &crashes);
-        server.SetDeviceInfo(TestDevice());
-        server.SetEnvironment(false, BuildEnvironment::Development);
-    }
-    ~GameRun() { network.Dispose(); }
-
-    ServiceState Start() {
-        network.Load().Forget();
-        Task<> loading = server.Load();
-        EXPECT_TRUE(env.RunUntilDone(loading, 20.0)) << "the start-up must end within its bounds";
-        return server.State();
-    }
-};
-
-class ServerServiceTest : public ::testing::Test {
-protected:
-    ServerServiceTest() {
-        const std::string base = env.backend.BaseAddress();
-        config.DebugAuthAddress = base;
-        config.DebugProfileAddress = base;
-        config.DebugGameStateAddress = base;
-        config.DebugAnalyticsAddress = base;
-        config.DebugConfigAddress = base;
-        config.CheckNetworkAddress = base + "status";
-        config.InternetReachabilityCheckDelaySec = 1;
-        profile.UserId = "device-1";
-        profile.Version = "1.0";
-    }
-
-    testing::BackendLoop env;
-    CommonConfig config;
-    CommonProfile profile;
-};
+class ServerServiceTest : public testing::ServerRunTest {};
 
 TEST_F(ServerServiceTest, FirstRunRegistersExchangesAndPostsTheDeviceProfileThenLaterRunsOnlyRefresh) {
     {
-        GameRun first(env, config, profile);
+        GameRun first(env, sections, profile);
         ASSERT_EQ(first.Start(), ServiceState::Ready);
     }
     EXPECT_EQ(env.backend.RequestCount("registry"), 1);
@@ -112,7 +44,7 @@ TEST_F(ServerServiceTest, FirstRunRegistersExchangesAndPostsTheDeviceProfileThen
 
     const std::string firstAccess = *profile.AccessToken;
     {
-        GameRun later(env, config, profile);
+        GameRun later(env, sections, profile);
         ASSERT_EQ(later.Start(), ServiceState::Ready);
     }
     EXPECT_EQ(env.backend.RequestCount("registry"), 1);
@@ -122,7 +54,7 @@ TEST_F(ServerServiceTest, FirstRunRegistersExchangesAndPostsTheDeviceProfileThen
 
     profile.Version = "1.1";
     {
-        GameRun updated(env, config, profile);
+        GameRun updated(env, sections, profile);
         ASSERT_EQ(updated.Start(), ServiceState::Ready);
     }
     EXPECT_EQ(env.backend.RequestCount("profile"), 2);
@@ -130,7 +62,7 @@ TEST_F(ServerServiceTest, FirstRunRegistersExchangesAndPostsTheDeviceProfileThen
 }
 
 TEST_F(ServerServiceTest, AnExpiredTokenIsRefreshedOnceForThreeConcurrentCallers) {
-    GameRun run(env, config, profile);
+    GameRun run(env, sections, profile);
     ASSERT_EQ(run.Start(), ServiceState::Ready);
     env.backend.AdvanceClock(2 * 3600);
     const int refreshesBefore = env.backend.RequestCount("refresh");
@@ -148,7 +80,7 @@ TEST_F(ServerServiceTest, AnExpiredTokenIsRefreshedOnceForThreeConcurrentCallers
 }
 
 TEST_F(ServerServiceTest, RepeatedRefusalsEndWithinTheirSharedBounds) {
-    GameRun run(env, config, profile);
+    GameRun run(env, sections, profile);
     ASSERT_EQ(run.Start(), ServiceState::Ready);
     PermanentAndVolatileStrategy& step = *run.server.DeviceProfileStep();
 
@@ -203,7 +135,7 @@ TEST_F(ServerServiceTest, ABackendThatFailsEndsTheServiceFailedWithinItsBounds) 
         fresh.UserId = "device-1";
         fresh.Version = "1.0";
         c.script(env.backend);
-        GameRun run(env, config, fresh);
+        GameRun run(env, sections, fresh);
         EXPECT_EQ(run.Start(), ServiceState::Failed);
         EXPECT_FALSE(fresh.IsPermanentSent);
     }
@@ -211,7 +143,7 @@ TEST_F(ServerServiceTest, ABackendThatFailsEndsTheServiceFailedWithinItsBounds) 
 
 TEST_F(ServerServiceTest, TokensNeverLeaveForAHostileUserIdOrAnAddressInClear) {
     {
-        GameRun first(env, config, profile);
+        GameRun first(env, sections, profile);
         ASSERT_EQ(first.Start(), ServiceState::Ready);
     }
     const int uploads = env.backend.RequestCount("profile");
@@ -219,7 +151,7 @@ TEST_F(ServerServiceTest, TokensNeverLeaveForAHostileUserIdOrAnAddressInClear) {
         SCOPED_TRACE(hostile);
         profile.ServerUserId = hostile;
         profile.Version = std::string("v") + hostile;
-        GameRun run(env, config, profile);
+        GameRun run(env, sections, profile);
         run.Start();
         EXPECT_EQ(env.backend.RequestCount("profile"), uploads);
         ASSERT_FALSE(run.crashes.reports.empty());
@@ -230,7 +162,7 @@ TEST_F(ServerServiceTest, TokensNeverLeaveForAHostileUserIdOrAnAddressInClear) {
     fresh.UserId = "device-1";
     config.DebugAuthAddress = "http://auth.example/";
     const int registrations = env.backend.RequestCount("registry");
-    GameRun clear(env, config, fresh);
+    GameRun clear(env, sections, fresh);
     EXPECT_EQ(clear.Start(), ServiceState::Failed);
     EXPECT_EQ(env.backend.RequestCount("registry"), registrations);
 }

@@ -112,7 +112,7 @@ TEST_F(CommonProfileTest, AFreshProfileHoldsItsDefaultsAndWritesEveryKeyInItsOrd
                   "LastDownloadedConfigsHash", "LastTimeHuntCollected", "HuntDroppedItems", "ItemsWeight",
                   "HuntIterations", "QuickHuntSaveModel", "Version", "NonConsumables", "Timers", "Wallet",
                   "TimersCache", "WalletCache", "UsedCurrencies", "AdsProgressOnSpots", "AdsCyclesOnSpots",
-                  "LastEnergyUsed", "SpotsProgress"}));
+                  "LastEnergyUsed", "SpotsProgress", "AppliedGlobalCommands", "AppliedPersonalCommands"}));
     EXPECT_EQ(json["FirstOpen"], DateTime().ToString());
     EXPECT_EQ(json["PauseTime"], nullptr);
     EXPECT_EQ(json["Session"], JsonValue({{"Value", -1}}));
