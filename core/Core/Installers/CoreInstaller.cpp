@@ -13,6 +13,7 @@
 #include "core/Core/App/Profile/ProfileService.h"
 #include "core/Core/App/Profile/UserInfo.h"
 #include "core/Core/App/Wallet/Wallet.h"
+#include "core/Core/Server/ResourceCommandsHandler.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/UI/Loaders/PanelHelper.h"
@@ -107,6 +108,7 @@ void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<AudioService>(container);
     CoreExtensions::BindService<FullscreenSpinner>(container);
     CoreExtensions::BindService<Wallet>(container);
+    container.BindInterfacesTo<ResourceCommandsHandler>().AsCached();
     CoreExtensions::BindService<TableLocalizer>(container);
     CoreExtensions::BindService<VibrationService>(container);
     CoreExtensions::BindService<ScreenBlur>(container);

@@ -90,12 +90,7 @@ bool BaseProfileServerDataModel::ApplySetState(const CommandModel& command) {
 }
 
 Task<ExecutedCommandIds> BaseProfileServerDataModel::ApplyCommand(const AdminCommandsWrapper& commands) {
-    ExecutedCommandIds executed;
-    for (const CommandModel& command : commands.GlobalCommands)
-        if (ApplySetState(command)) executed.Global.push_back(command.UUID);
-    for (const CommandModel& command : commands.PersonalCommands)
-        if (ApplySetState(command)) executed.Personal.push_back(command.UUID);
-    return Tasks::FromResult(std::move(executed));
+    return Tasks::FromResult(ExecuteEach(commands, [this](const CommandModel& command) { return ApplySetState(command); }));
 }
 
 }  // namespace landrix
