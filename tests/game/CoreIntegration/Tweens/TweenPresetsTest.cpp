@@ -5,7 +5,7 @@
 #include "Scripts/CoreIntegration/Tweens/FloatingAnimation.h"
 #include "Scripts/CoreIntegration/Tweens/PunchScaleAnimation.h"
 #include "Scripts/CoreIntegration/Tweens/ScaleAnimation.h"
-#include "Scripts/CoreIntegration/Tweens/TweenAnimationTypes.h"
+#include "Scripts/CoreIntegration/GameTypes.h"
 #include "Scripts/CoreIntegration/Tweens/TweenExtensions.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/json/Json.h"
@@ -134,7 +134,7 @@ TEST_F(TweenPresetsTest, ForceCompleteJumpsARunningTweenToItsEndAndLeavesAFinish
 
 TEST(TweenAnimationTypes, SettingsContentHoldsAnyRecipeByItsTypeName) {
     RegisterEngineTypes();
-    DescribeTweenAnimationTypes();
+    RegisterGameTypes();
     std::unique_ptr<BaseTweenAnimation> recipe;
     const auto report = Json::TryPopulateFromText(
         recipe, R"({"$type": "ScaleAnimation", "_duration": 0.25, "_scaleTo": 1.3, "_scaleBackAtEnd": true,
