@@ -13,7 +13,9 @@ std::vector<std::uint8_t> Wav(std::uint16_t tag, std::uint16_t channels, std::ui
     auto put = [&out](std::uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    auto tag4 = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag4 = [&out](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     tag4("RIFF");
     put(36 + static_cast<std::uint32_t>(data.size()), 4);
     tag4("WAVE");
