@@ -132,7 +132,7 @@ TEST_F(PopupTest, ArgumentsArriveBeforeTheShowAndArgumentlessOpeningIsRefused) {
     EXPECT_EQ(popup.events, (std::vector<std::string>{"args 5", "init 5", "args 9", "init 9"}));
     EXPECT_THROW(popup.ShowAndWaitForResult(std::nullopt, std::nullopt), std::logic_error);
     try {
-        popup.ShowAndWaitForResult(std::nullopt, std::nullopt);
+        (void)popup.ShowAndWaitForResult(std::nullopt, std::nullopt);
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "Not valid use of popup with intent?");
     }
