@@ -23,6 +23,7 @@
 #include "core/Core/UI/Helpers/ScreenBlur.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "core/Core/UI/SystemView/FullscreenSpinner.h"
+#include "core/Core/UI/SystemView/StaticLogoHider.h"
 #include "core/Core/UI/SystemView/SystemView.h"
 #include "core/Core/Vibration/VibrationService.h"
 #include "core/Utilities/Engine/InputUtility.h"
@@ -103,6 +104,7 @@ void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<SystemView>(container);
     CoreExtensions::BindService<UserInfo>(container);
     CoreExtensions::BindService<ConfigService>(container);
+    CoreExtensions::BindService<StaticLogoHider>(container);
     CoreExtensions::BindService<ProfileService>(container);
     CoreExtensions::BindService<ProfileSaverService>(container);
     CoreExtensions::BindService<AudioService>(container);

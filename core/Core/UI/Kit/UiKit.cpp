@@ -1,11 +1,13 @@
 #include "core/Core/UI/Kit/UiKit.h"
 
+#include "core/Core/UI/Kit/SliderFill.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace landrix::UiKit {
@@ -120,6 +122,19 @@ Text& Counter(Transform& parent, std::shared_ptr<const Sprite> icon, const std::
     text.SetRaycastTarget(false);
     text.SetText(value);
     return text;
+}
+
+Slider& ProgressBar(Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    RectTransform& bar = Rect(parent, "ProgressBar", anchor, position, size);
+    SlicedImage(bar, UiKitSprites::CounterPill()).SetRaycastTarget(false);
+    RectTransform& fill = Stretch(bar, "Fill");
+    fill.SetPivot(Vec2(0.0f, 0.5f));
+    SlicedImage(fill, UiKitSprites::PrimaryButton()).SetRaycastTarget(false);
+    Slider& slider = bar.GetGameObject().AddComponent<Slider>();
+    slider.SetMaxValue(100.0f);
+    slider.SetInteractable(false);
+    bar.GetGameObject().AddComponent<SliderFill>().Setup(slider, fill);
+    return slider;
 }
 
 Text* ButtonLabel(const Button& button) { return button.GetComponentInChildren<Text>(); }

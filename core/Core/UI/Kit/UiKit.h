@@ -11,6 +11,7 @@ namespace landrix {
 class Button;
 class Image;
 class RectTransform;
+class Slider;
 class Text;
 class Transform;
 
@@ -46,6 +47,8 @@ Button& CloseButton(Transform& frame);
 // An icon and a value in a capsule; returns the value's text.
 Text& Counter(Transform& parent, std::shared_ptr<const Sprite> icon, const std::string& value, Vec2 anchor,
               Vec2 position, Vec2 size = {300, 96});
+// A progress bar: a dark track and a green fill that follows the slider's value (0..100).
+Slider& ProgressBar(Transform& parent, Vec2 anchor, Vec2 position, Vec2 size);
 // The label of a kit button.
 Text* ButtonLabel(const Button& button);
 

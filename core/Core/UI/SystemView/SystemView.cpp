@@ -1,5 +1,9 @@
 #include "core/Core/UI/SystemView/SystemView.h"
 
+#include "core/Core/UI/SystemView/AppSplash.h"
+#include "core/Core/UI/SystemView/LoadingPanel.h"
+#include "engine/scene/SceneManager.h"
+
 namespace landrix {
 
 void SystemView::Construct(Id<"STATIC_SPLASH", IPanelLoaderT<Panel>> staticSplash,
@@ -18,6 +22,25 @@ Task<> SystemView::ReleaseStaticLogo() {
     splash->SetInstantShow(true);
     co_await splash->ShowAsync();
     if (Panel* logo = _staticSplash->Panel()) logo->Hide();
+}
+
+Task<> SystemView::ShowLoading(float averageTime) {
+    Panel* panel = co_await _loading->LoadPanel();
+    if (auto* loading = dynamic_cast<LoadingPanel*>(panel)) loading->SetAverageLoadingTime(averageTime);
+    co_await panel->ShowAsync();
+}
+
+Task<> SystemView::HideLoading() {
+    Ref<Panel> shown;
+    if (_appSplash->State().Value() == PanelLoaderState::Showing) {
+        shown = Ref<Panel>(_appSplash->Panel());
+        if (auto* splash = dynamic_cast<landrix::AppSplash*>(shown.Get())) co_await splash->WaitMinimumDelay();
+    } else if (_loading->State().Value() == PanelLoaderState::Showing) {
+        shown = Ref<Panel>(_loading->Panel());
+        if (auto* loading = dynamic_cast<LoadingPanel*>(shown.Get())) co_await loading->WaitMinimumDelay();
+    }
+    if (Panel* panel = shown.Get()) co_await panel->HideAsync();
+    if (auto* scenes = SceneManager::TryMain()) (void)scenes->UnloadUnusedAssets();
 }
 
 Task<> SystemView::ShowBackground() {

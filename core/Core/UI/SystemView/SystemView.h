@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Core/App/Services/Service.h"
+#include "core/Core/Modules/ILoadingScreen.h"
 #include "core/Core/UI/Loaders/IPanelLoader.h"
 #include "core/Core/UI/Panel.h"
 #include "engine/di/Id.h"
@@ -11,9 +12,9 @@ namespace landrix {
 // first frame, the animated splash with the start-up progress, the loading screen of module
 // switches, the backdrop behind consent and update prompts, and the full-screen spinner's loader.
 // It keeps no state of its own: which screen is up is read from its loaders each time.
-class SystemView : public Service {
+class SystemView : public Service, public ILoadingScreen {
 public:
-    LANDRIX_BASE(Service);
+    LANDRIX_BASE(Service, ILoadingScreen);
 
     void Construct(Id<"STATIC_SPLASH", IPanelLoaderT<Panel>> staticSplash,
                    Id<"APP_SPLASH", IPanelLoaderT<Panel>> appSplash,
@@ -29,6 +30,11 @@ public:
     // Puts the animated splash on screen at once, then starts hiding the static logo, so there is
     // no gap between the two.
     Task<> ReleaseStaticLogo();
+    // Shows the loading screen, handing it the expected loading time when it is a LoadingPanel.
+    Task<> ShowLoading(float averageTime) override;
+    // Hides one screen: the splash when it shows (it takes precedence), else the loading screen,
+    // each after its minimum time; then lets the engine release assets nothing references.
+    Task<> HideLoading() override;
     // The backdrop behind system prompts; showing it while it shows, or hiding it while it does
     // not, does nothing.
     Task<> ShowBackground();

@@ -10,12 +10,18 @@
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "core/Core/UI/KnownGuids.h"
 #include "core/Core/UI/Panel.h"
+#include "core/Core/UI/SystemView/AppSplash.h"
+#include "core/Core/UI/SystemView/LoadingPanel.h"
 #include "core/Core/UI/SystemView/SpinnerRotation.h"
+#include "core/Core/UI/Kit/UiKitPalette.h"
+#include "core/Core/UI/Templates/SplashArt.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/GameObjectInjection.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace landrix {
 
@@ -31,16 +37,61 @@ RectTransform& FullScreenRoot(GameObject& root) {
     return rect;
 }
 
+// The turning ring of the spinner and the loading screen.
+void SpinnerRing(Transform& parent, Vec2 position) {
+    RectTransform& ring = UiKit::Rect(parent, "Ring", Vec2(0.5f, 0.5f), position, Vec2(180, 180));
+    Image& image = ring.GetGameObject().AddComponent<Image>();
+    image.SetSprite(UiKitSprites::SpinnerRing());
+    image.SetRaycastTarget(false);
+    ring.GetGameObject().AddComponent<SpinnerRotation>();
+}
+
+// A one-line text of the splash, centred in its rectangle.
+Text& Caption(Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize) {
+    Text& text = UiKit::Rect(parent, name, anchor, position, size).GetGameObject().AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(UiKitPalette::TextLight);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
 void BuildSpinner(GameObject& root) {
     RectTransform& rect = FullScreenRoot(root);
     Panel& panel = AddInjectedComponent<Panel>(root);
     panel.SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
     UiKit::Dimmer(rect);
-    RectTransform& ring = UiKit::Rect(rect, "Ring", Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(180, 180));
-    Image& image = ring.GetGameObject().AddComponent<Image>();
-    image.SetSprite(UiKitSprites::SpinnerRing());
-    image.SetRaycastTarget(false);
-    ring.GetGameObject().AddComponent<SpinnerRotation>();
+    SpinnerRing(rect, Vec2(0, 0));
+}
+
+void BuildLoading(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    AddInjectedComponent<LoadingPanel>(root).SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
+    SplashArt::Draw(rect);
+    SpinnerRing(rect, Vec2(0, -360));
+}
+
+void BuildAppSplash(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    AppSplash& splash = AddInjectedComponent<AppSplash>(root);
+    splash.SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
+    splash.SetBannerRequired(false);
+    SplashArt::Draw(rect);
+    const Vec2 bottom(0.5f, 0.0f);
+    splash._isShowLoadingProgress = true;
+    splash._slider = &UiKit::ProgressBar(rect, bottom, Vec2(0, 420), Vec2(760, 60));
+    splash._loadingProgress = &Caption(rect, "Progress", bottom, Vec2(0, 500), Vec2(760, 70), UiKit::BodySize);
+    splash._currentLoadingModule = &Caption(rect, "Step", bottom, Vec2(0, 330), Vec2(900, 70), UiKit::BodySize);
+    splash._appVersion = &Caption(rect, "Version", bottom, Vec2(0, 130), Vec2(900, 50), 34.0f);
+    splash._userId = &Caption(rect, "UserId", bottom, Vec2(0, 80), Vec2(900, 50), 34.0f);
+}
+
+void BuildConsentBackground(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    AddInjectedComponent<Panel>(root).SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
+    Image& sky = UiKit::Stretch(rect, "Sky").GetGameObject().AddComponent<Image>();
+    sky.SetColor(UiKitPalette::SplashSky);
+    UiKit::Dimmer(rect);
 }
 
 void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
@@ -49,6 +100,11 @@ void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
 
 }  // namespace
 
-void RegisterCorePanelTemplates(AssetCatalog& catalog) { Add(catalog, KnownGuids::SPIN, BuildSpinner); }
+void RegisterCorePanelTemplates(AssetCatalog& catalog) {
+    Add(catalog, KnownGuids::SPIN, BuildSpinner);
+    Add(catalog, KnownGuids::LOADING, BuildLoading);
+    Add(catalog, KnownGuids::APP_SPLASH, BuildAppSplash);
+    Add(catalog, KnownGuids::CONSENT_BACKGROUND, BuildConsentBackground);
+}
 
 }  // namespace landrix
