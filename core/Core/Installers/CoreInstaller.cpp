@@ -20,6 +20,7 @@
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/System/PlatformNavigationStack.h"
+#include "core/Core/UI/ExitPopup/ExitService.h"
 #include "core/Core/UI/Helpers/ScreenBlur.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "core/Core/UI/SystemView/FullscreenSpinner.h"
@@ -112,6 +113,7 @@ void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<Wallet>(container);
     container.BindInterfacesTo<ResourceCommandsHandler>().AsCached();
     CoreExtensions::BindService<TableLocalizer>(container);
+    CoreExtensions::BindService<ExitService>(container);
     CoreExtensions::BindService<VibrationService>(container);
     CoreExtensions::BindService<ScreenBlur>(container);
 }

@@ -3,6 +3,7 @@
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Network/NoInternetPopup.h"
+#include "core/Core/UI/ExitPopup/ExitPopup.h"
 #include "core/Core/UI/Popups/Popup.h"
 
 namespace landrix {
@@ -11,6 +12,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     constexpr auto none = PanelOptions::None;
     using Root = PanelParentType;
     CoreExtensions::BindPanel<Panel>(container, _spin, Root::Overlay, none, BaseApp::SPIN_ID);
+    CoreExtensions::BindPanel<ExitPopup>(container, _exitPopup, Root::System, none);
     CoreExtensions::BindPanel<NoInternetPopup>(container, _noInternet, Root::System, none);
     CoreExtensions::BindPanel<Panel>(container, _loading, Root::System, none, BaseApp::LOADING);
     CoreExtensions::BindPanel<Panel>(container, _appSplash, Root::System, none, BaseApp::APP_SPLASH);

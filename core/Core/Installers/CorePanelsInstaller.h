@@ -16,6 +16,8 @@ public:
     CatalogRef _appSplash{KnownGuids::APP_SPLASH};
     CatalogRef _consentBackground{KnownGuids::CONSENT_BACKGROUND};
     CatalogRef _spin{KnownGuids::SPIN};
+    CatalogRef _exitPopup{KnownGuids::EXIT_POPUP};
+    CatalogRef _updateMe{KnownGuids::UPDATE_ME};
     CatalogRef _noInternet{KnownGuids::NO_INTERNET};
     CatalogRef _purchaseFailed{KnownGuids::PURCHASE_FAILED};
     CatalogRef _purchaseRestored{KnownGuids::PURCHASE_RESTORED};

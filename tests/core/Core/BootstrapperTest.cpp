@@ -11,6 +11,7 @@
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Installers/CoreInstaller.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
+#include "core/Core/UI/Templates/CorePanelTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/StringTables.h"
@@ -114,7 +115,10 @@ protected:
         RegisterEngineTypes();
         RegisterCoreTypes();
     }
-    void SetUp() override { g_trace = &trace; }
+    void SetUp() override {
+        g_trace = &trace;
+        RegisterCorePanelTemplates(catalog);
+    }
     void TearDown() override {
         g_trace = nullptr;
         BuildInfo::SetResourceSource(nullptr);
@@ -183,10 +187,10 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(trace.back(), "StartGame");
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "Profile", "UserInfo",
-                                        "ProfileSaverService", "Audio", "FullscreenSpinner", "Wallet",
-                                        "TableLocalizer", "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "StaticLogoHider",
+                                                "Profile", "UserInfo", "ProfileSaverService", "Audio",
+                                                "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService",
+                                                "VibrationService", "ScreenBlur"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -217,10 +221,10 @@ TEST_F(BootstrapperTest,
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config", "Profile",
-                                        "ProfileSaverService", "Audio", "FullscreenSpinner", "Wallet",
-                                        "TableLocalizer", "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config",
+                                                "StaticLogoHider", "Profile", "ProfileSaverService", "Audio",
+                                                "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService",
+                                                "VibrationService", "ScreenBlur"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);

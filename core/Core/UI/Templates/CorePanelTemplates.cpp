@@ -10,6 +10,10 @@
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "core/Core/UI/KnownGuids.h"
 #include "core/Core/UI/Panel.h"
+#include "core/Core/App/Localization/LocalizedText.h"
+#include "core/Core/UI/Animation/PanelAnimationPose.h"
+#include "core/Core/UI/Animation/PanelAnimatorControllers.h"
+#include "core/Core/UI/ExitPopup/ExitPopup.h"
 #include "core/Core/UI/SystemView/AppSplash.h"
 #include "core/Core/UI/SystemView/LoadingPanel.h"
 #include "core/Core/UI/SystemView/SpinnerRotation.h"
@@ -19,6 +23,9 @@
 #include "engine/di/GameObjectInjection.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -54,6 +61,27 @@ Text& Caption(Transform& parent, const std::string& name, Vec2 anchor, Vec2 posi
     text.SetAlignment(TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
     return text;
+}
+
+// Shows the framework's string-table entry `key` in `text`, in the selected locale.
+Text& Localize(Text& text, const std::string& key) {
+    text.GetGameObject().AddComponent<LocalizedText>().SetText(&text);
+    text.GetGameObject().GetComponent<LocalizedText>()->SetLocalizedString(LocalizedString("GlobalLocalization", key));
+    return text;
+}
+
+// A popup of the kit: the dimmed backdrop and the frame, which scales in while the whole popup
+// fades in. Returns the frame.
+Transform& KitPopup(RectTransform& root, Panel& panel, Vec2 frameSize) {
+    auto& group = root.GetGameObject().AddComponent<CanvasGroup>();
+    UiKit::Dimmer(root);
+    Image& frame = UiKit::PopupFrame(root, frameSize);
+    auto& animator = root.GetGameObject().AddComponent<Animator>();
+    animator.SetController(PanelAnimatorControllers::Make("popup", 0.3f));
+    frame.GetGameObject().AddComponent<PanelAnimationPose>().Setup(PanelAnimationPose::Kind::Scale,
+                                                                   Ref<Animator>(animator), Ref<CanvasGroup>(group));
+    panel.SetAnimators({PanelAnimator(Ref<Animator>(animator))});
+    return frame.GetTransform();
 }
 
 void BuildSpinner(GameObject& root) {
@@ -94,6 +122,19 @@ void BuildConsentBackground(GameObject& root) {
     UiKit::Dimmer(rect);
 }
 
+void BuildExitPopup(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    ExitPopup& popup = AddInjectedComponent<ExitPopup>(root);
+    popup.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
+    Transform& frame = KitPopup(rect, popup, Vec2(860, 760));
+    popup._titleText = &Localize(UiKit::Title(frame, ""), "exit_popup_title");
+    popup._descriptionText = &Localize(UiKit::Body(frame, "", Vec2(0, 60), Vec2(760, 360)), "exit_popup_description");
+    popup._quitButton = &UiKit::PrimaryButton(frame, "", Vec2(-200, 70), Vec2(340, 150));
+    popup._quitText = &Localize(*UiKit::ButtonLabel(*popup._quitButton), "exit_popup_quit");
+    popup._cancelButton = &UiKit::SecondaryButton(frame, "", Vec2(200, 70), Vec2(340, 150));
+    popup._cancelText = &Localize(*UiKit::ButtonLabel(*popup._cancelButton), "exit_popup_cancel");
+}
+
 void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
     catalog.Register<Prefab>(key, [key, build] { return std::make_shared<Prefab>(key, build); });
 }
@@ -105,6 +146,7 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::LOADING, BuildLoading);
     Add(catalog, KnownGuids::APP_SPLASH, BuildAppSplash);
     Add(catalog, KnownGuids::CONSENT_BACKGROUND, BuildConsentBackground);
+    Add(catalog, KnownGuids::EXIT_POPUP, BuildExitPopup);
 }
 
 }  // namespace landrix

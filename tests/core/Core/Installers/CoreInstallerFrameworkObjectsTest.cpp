@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "support/CoreSceneContent.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
 
@@ -27,9 +28,10 @@ TEST(CoreInstaller, BindsTheModuleHistoryTheBackKeyStackAndTheApplicationEventsF
     scenes.CreateScene("Bootstrap");
     auto& app = GameObject::Create("App").AddComponent<SilentApp>();
     auto& core = GameObject::Create("Installers").AddComponent<CoreInstaller>();
-    core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
+    auto& panels = testing::FillCoreSceneContent(core);
 
     Container container;
+    container.Install(panels);
     container.Install(core);
     auto& history = container.Resolve<ModuleHistory>();
     EXPECT_EQ(&container.Resolve<IModuleHistory>(), &history);

@@ -24,6 +24,8 @@
 #include "engine/di/GameObjectInjection.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "support/ScriptedModuleHistory.h"
 
 namespace landrix::testing {
@@ -81,6 +83,11 @@ protected:
         const std::vector<Service*> all = container.ResolveAll<Service>();
         for (Service* service : all) service->CollectDependencies(all);
         for (Service* service : all) service->Load().Forget();
+    }
+
+    static void Click(Button& button) {
+        PointerEventData data;
+        button.OnPointerClick(data);
     }
 
     template <class T>
