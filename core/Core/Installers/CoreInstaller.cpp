@@ -25,6 +25,7 @@
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
 #include "core/Core/UI/SystemView/FullscreenSpinner.h"
 #include "core/Core/UI/SystemView/StaticLogoHider.h"
+#include "core/Core/UI/UpdateMe/UpdateMe.h"
 #include "core/Core/UI/SystemView/SystemView.h"
 #include "core/Core/Vibration/VibrationService.h"
 #include "core/Utilities/Engine/InputUtility.h"
@@ -114,6 +115,7 @@ void CoreInstaller::BindServices(Container& container) {
     container.BindInterfacesTo<ResourceCommandsHandler>().AsCached();
     CoreExtensions::BindService<TableLocalizer>(container);
     CoreExtensions::BindService<ExitService>(container);
+    CoreExtensions::BindService<UpdateMe>(container);
     CoreExtensions::BindService<VibrationService>(container);
     CoreExtensions::BindService<ScreenBlur>(container);
 }

@@ -5,6 +5,7 @@
 #include "core/Core/Network/NoInternetPopup.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
 #include "core/Core/UI/Popups/Popup.h"
+#include "core/Core/UI/UpdateMe/UpdateMePanel.h"
 
 namespace landrix {
 
@@ -13,6 +14,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     using Root = PanelParentType;
     CoreExtensions::BindPanel<Panel>(container, _spin, Root::Overlay, none, BaseApp::SPIN_ID);
     CoreExtensions::BindPanel<ExitPopup>(container, _exitPopup, Root::System, none);
+    CoreExtensions::BindPanel<UpdateMePanel>(container, _updateMe, Root::System, none);
     CoreExtensions::BindPanel<NoInternetPopup>(container, _noInternet, Root::System, none);
     CoreExtensions::BindPanel<Panel>(container, _loading, Root::System, none, BaseApp::LOADING);
     CoreExtensions::BindPanel<Panel>(container, _appSplash, Root::System, none, BaseApp::APP_SPLASH);

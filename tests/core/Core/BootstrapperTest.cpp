@@ -190,6 +190,7 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "StaticLogoHider",
                                                 "Profile", "UserInfo", "ProfileSaverService", "Audio",
                                                 "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService",
+                                                "UpdateMe",
                                                 "VibrationService", "ScreenBlur"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
@@ -224,6 +225,7 @@ TEST_F(BootstrapperTest,
     EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config",
                                                 "StaticLogoHider", "Profile", "ProfileSaverService", "Audio",
                                                 "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService",
+                                                "UpdateMe",
                                                 "VibrationService", "ScreenBlur"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);

@@ -14,6 +14,7 @@
 #include "core/Core/UI/Animation/PanelAnimationPose.h"
 #include "core/Core/UI/Animation/PanelAnimatorControllers.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
+#include "core/Core/UI/UpdateMe/UpdateMePanel.h"
 #include "core/Core/UI/SystemView/AppSplash.h"
 #include "core/Core/UI/SystemView/LoadingPanel.h"
 #include "core/Core/UI/SystemView/SpinnerRotation.h"
@@ -135,6 +136,18 @@ void BuildExitPopup(GameObject& root) {
     popup._cancelText = &Localize(*UiKit::ButtonLabel(*popup._cancelButton), "exit_popup_cancel");
 }
 
+void BuildUpdateMe(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    UpdateMePanel& panel = AddInjectedComponent<UpdateMePanel>(root);
+    panel.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
+    Transform& frame = KitPopup(rect, panel, Vec2(860, 760));
+    Localize(UiKit::Title(frame, ""), "update_me_title");
+    Localize(UiKit::Body(frame, "", Vec2(0, 60), Vec2(760, 360)), "update_me_description");
+    Button& update = UiKit::PrimaryButton(frame, "", Vec2(0, 70), Vec2(480, 150));
+    Localize(*UiKit::ButtonLabel(update), "update_me_button");
+    panel.SetCloseButtons({Ref<Button>(update)});
+}
+
 void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
     catalog.Register<Prefab>(key, [key, build] { return std::make_shared<Prefab>(key, build); });
 }
@@ -147,6 +160,7 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::APP_SPLASH, BuildAppSplash);
     Add(catalog, KnownGuids::CONSENT_BACKGROUND, BuildConsentBackground);
     Add(catalog, KnownGuids::EXIT_POPUP, BuildExitPopup);
+    Add(catalog, KnownGuids::UPDATE_ME, BuildUpdateMe);
 }
 
 }  // namespace landrix
