@@ -10,7 +10,11 @@
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Panel.h"
 #include "core/Core/UI/Templates/SplashArt.h"
+#include "core/Core/Modules/IBeginable.h"
+#include "core/Core/Modules/ModuleToken.h"
 #include "engine/app/Log.h"
+#include "engine/async/Waits.h"
+#include "engine/di/MonoInstaller.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
@@ -26,15 +30,71 @@
 namespace landrix {
 namespace {
 
-// The application object until the game's own takes its place: it reports that start-up ended.
+constexpr const char* PlaceholderScene = "Placeholder";
+
+// The token of the placeholder module, which ends itself.
+class PlaceholderToken : public ModuleToken<> {
+public:
+    using ModuleToken<>::Finish;
+};
+
+// Ends the placeholder module a few seconds after it begins, so every switch (and its loading
+// screen) runs until the game's own modules take its place.
+class PlaceholderModule : public IBeginable {
+public:
+    LANDRIX_INTERFACES(IBeginable);
+    static constexpr float Seconds = 3.0f;
+
+    void Construct(PlaceholderToken& token, CancellationToken& moduleEnd) {
+        _token = &token;
+        _moduleEnd = moduleEnd;
+    }
+    void Begin() override { EndLater().Forget(); }
+
+private:
+    Task<> EndLater() {
+        co_await Delay(Seconds, DelayType::DeltaTime, _moduleEnd);
+        _token->Finish();
+    }
+
+    PlaceholderToken* _token = nullptr;
+    CancellationToken _moduleEnd;
+};
+
+class PlaceholderInstaller : public MonoInstaller {
+public:
+    void InstallBindings(Container& container) override {
+        container.BindInterfacesAndSelfTo<PlaceholderModule>().AsSingle().NonLazy();
+    }
+};
+
+// The application object until the game's own takes its place: it reports that start-up ended
+// and plays the placeholder module again and again.
 class StartupReportApp : public BaseApp {
 public:
-    void StartGame() override { Log::Info("landrix: start-up finished, services loaded"); }
+    void StartGame() override {
+        Log::Info("landrix: start-up finished, services loaded");
+        PlayPlaceholders().Forget();
+    }
+
+private:
+    Task<> PlayPlaceholders() {
+        const CancellationToken token = GetCancellationTokenOnDestroy();
+        while (!token.IsCancellationRequested()) {
+            auto playing = PlayModule<PlaceholderToken>(PlaceholderScene);
+            co_await playing;
+            Log::Info("landrix: the loading screen covers the module switch");
+        }
+    }
 };
 
 }  // namespace
 
 void RegisterBootstrapScene(SceneManager& scenes) {
+    scenes.RegisterScene(PlaceholderScene, [](Scene) {
+        auto& installer = GameObject::Create("Installers").AddComponent<PlaceholderInstaller>();
+        GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers({&installer});
+    });
     scenes.RegisterScene("Bootstrap", [](Scene) {
         auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
         auto& installers = GameObject::Create("Installers");

@@ -11,6 +11,7 @@
 #include "core/Core/UI/KnownGuids.h"
 #include "core/Core/UI/Panel.h"
 #include "core/Core/App/Localization/LocalizedText.h"
+#include "core/Core/Network/NoInternetPopupTemplate.h"
 #include "core/Core/UI/Animation/PanelAnimationPose.h"
 #include "core/Core/UI/Animation/PanelAnimatorControllers.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
@@ -161,6 +162,7 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::CONSENT_BACKGROUND, BuildConsentBackground);
     Add(catalog, KnownGuids::EXIT_POPUP, BuildExitPopup);
     Add(catalog, KnownGuids::UPDATE_ME, BuildUpdateMe);
+    Add(catalog, KnownGuids::NO_INTERNET, BuildNoInternetPopup);
 }
 
 }  // namespace landrix
