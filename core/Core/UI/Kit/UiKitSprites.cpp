@@ -186,6 +186,19 @@ std::shared_ptr<const Sprite> UiKitSprites::Coin() {
     return sprite;
 }
 
+std::shared_ptr<const Sprite> UiKitSprites::SwitchKnob(bool on) {
+    auto make = [](const char* name, Color fill) {
+        constexpr int size = 72;
+        const float c = size * 0.5f;
+        auto circle = [c](float x, float y) { return std::hypot(x - c, y - c) - (c - 6.0f); };
+        return std::shared_ptr<const Sprite>(Sprite::Create(
+            name, Paint(name, size, size, circle, fill, UiKitPalette::FrameOutline, 3.0f, true, false)));
+    };
+    static const auto onKnob = make("UiKit.KnobOn", UiKitPalette::TextLight);
+    static const auto offKnob = make("UiKit.KnobOff", Color(0.80f, 0.78f, 0.74f, 1.0f));
+    return on ? onKnob : offKnob;
+}
+
 std::shared_ptr<const Sprite> UiKitSprites::SpinnerRing() {
     static const auto sprite = [] {
         constexpr int size = 96;

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<const Sprite> CounterPill();
     static std::shared_ptr<const Sprite> Coin();
     static std::shared_ptr<const Sprite> Crystal();
+    // The round handle of a switch: white when on, grey when off.
+    static std::shared_ptr<const Sprite> SwitchKnob(bool on);
     // A light ring with a fading tail, turned by the spinner.
     static std::shared_ptr<const Sprite> SpinnerRing();
 };

@@ -16,6 +16,9 @@
 #include "core/Core/UI/Animation/PanelAnimatorControllers.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
 #include "core/Core/UI/UpdateMe/UpdateMePanel.h"
+#include "core/Core/UI/Settings/SettingsPopup.h"
+#include "core/Core/UI/Settings/SwitchButton.h"
+#include "core/Core/UI/Settings/SwitchHandleMotion.h"
 #include "core/Core/UI/SystemView/AppSplash.h"
 #include "core/Core/UI/SystemView/LoadingPanel.h"
 #include "core/Core/UI/SystemView/SpinnerRotation.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -149,6 +153,84 @@ void BuildUpdateMe(GameObject& root) {
     panel.SetCloseButtons({Ref<Button>(update)});
 }
 
+// A label of the settings popup, left-aligned in dark ink.
+Text& RowLabel(Transform& frame, const std::string& name, Vec2 position) {
+    Text& text = UiKit::Rect(frame, name, Vec2(0.5f, 0.5f), position, Vec2(420, 90)).GetGameObject().AddComponent<Text>();
+    text.SetFontSize(UiKit::BodySize);
+    text.SetColor(UiKitPalette::TextDark);
+    text.SetAlignment(TextAnchor::MiddleLeft);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+// An on/off switch: a dark track, the green on background and the round handle sliding over them.
+SwitchButton& Switch(Transform& frame, const std::string& name, Vec2 position) {
+    RectTransform& track = UiKit::Rect(frame, name, Vec2(0.5f, 0.5f), position, Vec2(180, 84));
+    Image& trackImage = track.GetGameObject().AddComponent<Image>();
+    trackImage.SetSprite(UiKitSprites::CounterPill());
+    trackImage.SetType(ImageType::Sliced);
+    RectTransform& on = UiKit::Stretch(track, "On");
+    Image& onImage = on.GetGameObject().AddComponent<Image>();
+    onImage.SetSprite(UiKitSprites::PrimaryButton());
+    onImage.SetType(ImageType::Sliced);
+    onImage.SetRaycastTarget(false);
+    RectTransform& handle = UiKit::Rect(track, "Handle", Vec2(0.5f, 0.5f), Vec2(-48, 0), Vec2(72, 72));
+    Image& knob = handle.GetGameObject().AddComponent<Image>();
+    knob.SetRaycastTarget(false);
+    SwitchButton& toggle = track.GetGameObject().AddComponent<SwitchButton>();
+    toggle._switchButton = &track.GetGameObject().AddComponent<Button>();
+    auto controller = std::make_shared<AnimatorController>("switch");
+    controller->AddParameter(toggle._isOnParam, AnimatorParameterType::Bool);
+    controller->AddParameter(toggle._instant, AnimatorParameterType::Bool);
+    controller->AddState("switch", 0.0f);
+    auto& animator = track.GetGameObject().AddComponent<Animator>();
+    animator.SetController(controller);
+    toggle._animator = &animator;
+    toggle._onSprite = UiKitSprites::SwitchKnob(true);
+    toggle._offSprite = UiKitSprites::SwitchKnob(false);
+    toggle._handleImage = &knob;
+    toggle._onBackground = &on.GetGameObject();
+    toggle._handle = &handle;
+    toggle._handleOffPosition = Vec2(-48, 0);
+    toggle._handleOnPosition = Vec2(48, 0);
+    track.GetGameObject().AddComponent<SwitchHandleMotion>().Setup(toggle, animator);
+    return toggle;
+}
+
+void BuildSettingsPopup(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    SettingsPopup& popup = AddInjectedComponent<SettingsPopup>(root);
+    popup.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
+    Transform& frame = KitPopup(rect, popup, Vec2(900, 1360));
+    Button& close = UiKit::CloseButton(frame);
+    popup.SetCloseButtons({Ref<Button>(close)});
+    popup._titleText = &UiKit::Title(frame, "");
+    popup._musicText = &RowLabel(frame, "Music", Vec2(-150, 420));
+    popup._musicSwitchButton = &Switch(frame, "MusicSwitch", Vec2(250, 420));
+    popup._soundText = &RowLabel(frame, "Sound", Vec2(-150, 290));
+    popup._soundSwitchButton = &Switch(frame, "SoundSwitch", Vec2(250, 290));
+    popup._vibrationText = &RowLabel(frame, "Vibration", Vec2(-150, 160));
+    popup._vibrationSwitchButton = &Switch(frame, "VibrationSwitch", Vec2(250, 160));
+    const Vec2 middle(0.5f, 0.5f);
+    popup._contactusButton = &UiKit::SecondaryButton(frame, "", Vec2(0, 0), Vec2(620, 130));
+    popup._contactusButton->GetComponent<RectTransform>()->SetAnchorMin(middle);
+    popup._contactusButton->GetComponent<RectTransform>()->SetAnchorMax(middle);
+    popup._contactusButton->GetComponent<RectTransform>()->SetPivot(middle);
+    popup._contactusButton->GetComponent<RectTransform>()->SetAnchoredPosition(Vec2(0, 0));
+    popup._supportText = UiKit::ButtonLabel(*popup._contactusButton);
+    popup._privacyPolicyButton = &UiKit::SecondaryButton(frame, "", Vec2(-170, 460), Vec2(320, 120));
+    popup._privacyText = UiKit::ButtonLabel(*popup._privacyPolicyButton);
+    popup._termsOfUseButton = &UiKit::SecondaryButton(frame, "", Vec2(170, 460), Vec2(320, 120));
+    popup._termsText = UiKit::ButtonLabel(*popup._termsOfUseButton);
+    for (Text* label : {popup._supportText, popup._privacyText, popup._termsText}) label->SetFontSize(UiKit::BodySize);
+    popup._idText = &RowLabel(frame, "Id", Vec2(-110, -430));
+    popup._idText->GetComponent<RectTransform>()->SetSizeDelta(Vec2(500, 90));
+    popup._copyUserIdButton = &UiKit::PrimaryButton(frame, "", Vec2(250, 220), Vec2(220, 110));
+    Localize(*UiKit::ButtonLabel(*popup._copyUserIdButton), "settings_popup_copy");
+    popup._versionText = &UiKit::Body(frame, "", Vec2(0, -600), Vec2(760, 70));
+    popup._versionText->SetFontSize(34.0f);
+}
+
 void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
     catalog.Register<Prefab>(key, [key, build] { return std::make_shared<Prefab>(key, build); });
 }
@@ -163,6 +245,7 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::EXIT_POPUP, BuildExitPopup);
     Add(catalog, KnownGuids::UPDATE_ME, BuildUpdateMe);
     Add(catalog, KnownGuids::NO_INTERNET, BuildNoInternetPopup);
+    Add(catalog, KnownGuids::SETTINGS_POPUP, BuildSettingsPopup);
 }
 
 }  // namespace landrix
