@@ -7,6 +7,7 @@
 #include "core/Core/Installers/CorePanelsInstaller.h"
 #include "core/Core/Installers/CoreSettingsInstaller.h"
 #include "core/Core/UI/Helpers/ScreenSafeArea.h"
+#include "core/Core/UI/Controls/VersionPanel.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Panel.h"
 #include "core/Core/UI/Templates/SplashArt.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Text.h"
 
 namespace landrix {
 namespace {
@@ -121,9 +121,12 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         RectTransform& staticSplash = UiKit::Stretch(*core._systemPopupsRoot, "StaticSplash");
         SplashArt::Draw(staticSplash);
         core._staticSplash = &staticSplash.GetGameObject().AddComponent<Panel>();
-        auto& label = GameObject::Create("DevVersionLabel");
+        // The development label in the bottom-left corner, over everything; its button opens the
+        // debug menu.
+        RectTransform& labelRect = UiKit::Rect(canvasRoot, "DevVersionLabel", Vec2(0, 0), Vec2(20, 20), Vec2(360, 70));
+        GameObject& label = labelRect.GetGameObject();
         label.SetActive(false);
-        GameObject::Create("DevVersionText", &label.GetTransform()).AddComponent<Text>();
+        label.AddComponent<VersionPanel>()._openDebug = &UiKit::SecondaryButton(labelRect, "", Vec2(0, 0), Vec2(360, 70));
         GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
         GameObject::Create("App").AddComponent<StartupReportApp>();
         auto& boot = GameObject::Create("Bootstrapper");

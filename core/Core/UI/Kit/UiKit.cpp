@@ -1,5 +1,6 @@
 #include "core/Core/UI/Kit/UiKit.h"
 
+#include "core/Core/UI/Controls/ButtonClickScale.h"
 #include "core/Core/UI/Kit/SliderFill.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
@@ -38,7 +39,12 @@ Button& KitButton(Transform& parent, const std::string& name, const std::string&
     RectTransform& rect = Rect(parent, name, Vec2(0.5f, 0.0f), position, size);
     SlicedImage(rect, std::move(sprite));
     Label(rect, "Label", label, ButtonLabelSize, UiKitPalette::TextLight, true);
-    return rect.GetGameObject().AddComponent<Button>();
+    Button& button = rect.GetGameObject().AddComponent<Button>();
+    // Every kit button gives under the finger.
+    auto& press = rect.GetGameObject().AddComponent<ButtonClickScale>();
+    press._interactableTarget = &button;
+    press._transformsToScale = {&rect};
+    return button;
 }
 
 }  // namespace

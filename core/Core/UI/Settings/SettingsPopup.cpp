@@ -4,7 +4,7 @@
 
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/Info/BuildInfo.h"
-#include "core/Core/UI/Settings/SwitchButton.h"
+#include "core/Core/UI/Controls/SwitchButton.h"
 #include "core/Utilities/Extensions/StringExtension.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"

@@ -46,12 +46,13 @@ private:
 
 class PanelFixture : public ::testing::Test {
 protected:
+    // The panels hold on to these until the scene goes, so they are made before it.
     ManualLoop loop;
-    SceneManager scenes{loop.loop};
-    Scene scene = scenes.CreateScene("Panels");
     KeyLocalizer localizer;
     ScriptedNavigationStack navigation;
     LogCapture log;
+    SceneManager scenes{loop.loop};
+    Scene scene = scenes.CreateScene("Panels");
 
     // A panel on a new root object, injected; `animators` animators of `seconds` each.
     template <class P = Panel>

@@ -8,7 +8,7 @@
 
 #include "../PanelTestSupport.h"
 #include "core/Core/Info/BuildInfo.h"
-#include "core/Core/UI/Settings/SwitchButton.h"
+#include "core/Core/UI/Controls/SwitchButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/app/Application.h"

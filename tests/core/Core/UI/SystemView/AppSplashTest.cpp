@@ -41,7 +41,18 @@ class AnalyticsService : public ScriptedService {};
 
 namespace {
 
-class AppSplashTest : public testing::PanelFixture {
+// The services and the banner the splash follows; a base of its own so it outlives the scene.
+struct AppSplashServices {
+    fake::ConfigService config;
+    fake::NetworkService network;
+    fake::UserConsent consent;
+    fake::ServerService server;
+    fake::AnalyticsService analytics;
+    std::vector<Service*> services;
+    testing::FakeAdsMediator ads;
+};
+
+class AppSplashTest : protected AppSplashServices, public testing::PanelFixture {
 protected:
     AppSplashTest() {
         services = {&config, &network, &consent, &server, &analytics};
@@ -68,14 +79,6 @@ protected:
         loop.Frame();
     }
     static std::string TextOf(const Text* text) { return text->GetGameObject().ActiveSelf() ? text->GetText() : "(hidden)"; }
-
-    fake::ConfigService config;
-    fake::NetworkService network;
-    fake::UserConsent consent;
-    fake::ServerService server;
-    fake::AnalyticsService analytics;
-    std::vector<Service*> services;
-    testing::FakeAdsMediator ads;
 };
 
 TEST_F(AppSplashTest, TheSliderHeadsForTheStepThatCompletedLastEvenWhenThatMovesItBack) {

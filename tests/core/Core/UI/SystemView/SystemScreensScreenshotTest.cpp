@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "core/Core/App/Localization/TableLocalizer.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "core/Core/App/Profile/UserInfo.h"
+#include "core/Core/Info/BuildInfo.h"
+#include "core/Core/Social/SocialConfig.h"
+#include "core/Core/UI/Settings/SettingsPopup.h"
 #include "core/Core/App/Services/Service.h"
 #include "core/Core/System/IPlatformNavigationStack.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
@@ -47,6 +52,11 @@ protected:
         RegisterCorePanelTemplates(catalog);
         container.Bind<ILocalizer>().FromInstance(localizer);
         container.Bind<IPlatformNavigationStack>().FromInstance(navigation);
+    }
+    // The screens hold on to the members below, so they go first.
+    ~SystemScreensScreenshot() override {
+        scenes.UnloadSceneAsync(scene);
+        loop.Frame();
     }
 
     template <class P>
@@ -93,6 +103,51 @@ TEST_F(SystemScreensScreenshot, TheSplashShowsTheLogoAndTheStartUpProgress) {
     // The progress figure's white ink above the bar (its line 500 to 570 units up).
     const auto [px, py] = Pixel(540 - 60, 550);
     EXPECT_GT(CountNear(*image, PixelRect{px, py, 30, 10}, Color32(UiKitPalette::TextLight), 40), 10);
+}
+
+TEST_F(SystemScreensScreenshot, TheSettingsPopupShowsItsSwitchesLinksIdAndVersion) {
+    BuildInfo::SetResourceSource([](std::string_view) -> std::optional<std::string> {
+        return R"({"VERSION": "1.4.2", "VERSION_CODE": 57, "BUILD_TYPE": "Release", "ENVIRONMENT": "Release"})";
+    });
+    CommonProfile profile;
+    profile.ServerUserId = "8f3a2c71d9e04b6a";
+    profile.Sounds.SetValue(AudioState::Muted);
+    SocialConfig social;
+    UserInfo user;
+    user.Construct(&profile);
+    user.CollectDependencies({});
+    user.Load().Forget();
+    loop.Frame();
+    container.Bind<CommonProfile>().FromInstance(profile);
+    container.Bind<SocialConfig>().FromInstance(social);
+    container.Bind<UserInfo>().FromInstance(user);
+
+    Canvas& screen = testing::RenderScenes::MakeOverlayCanvas("Screen", 0);
+    UiKit::Stretch(screen.GetTransform(), "Sky").GetGameObject().AddComponent<Image>().SetColor(
+        UiKitPalette::SplashSky);
+    SettingsPopup& popup = Make<SettingsPopup>(KnownGuids::SETTINGS_POPUP);
+    popup.ShowAsync().Forget();
+    loop.Frames(40);
+    ASSERT_EQ(popup.State().Value(), PanelState::Show);
+    EXPECT_NE(popup._idText->GetText().find("8f3a2c71d9..."), std::string::npos) << popup._idText->GetText();
+    EXPECT_NE(popup._versionText->GetText().find("1.4.2(57)"), std::string::npos) << popup._versionText->GetText();
+
+    const auto image = Shoot();
+    BuildInfo::SetResourceSource(nullptr);
+    ASSERT_TRUE(image);
+    ExpectGolden(*image, "settings_popup");
+    // Music is on: the handle sits right, leaving the green on background on the left (the switch
+    // is 180 × 84 units, centred 250 right of the middle and 420 above it).
+    const auto [mx, my] = Pixel(540 + 250 - 50, 960 + 420);
+    EXPECT_TRUE(Near(PixelAt(*image, mx, my), Color32(UiKitPalette::PrimaryFill), 40)) << mx << "," << my;
+    // Sounds are muted: the handle sits left, and right of it the dark track shows.
+    const auto [sx, sy] = Pixel(540 + 250 + 50, 960 + 290);
+    EXPECT_LT(PixelAt(*image, sx, sy).g, 150) << sx << "," << sy;
+    // The row labels' dark ink left of the switches.
+    const auto [lx, ly] = Pixel(540 - 330, 960 + 440);
+    EXPECT_GT(CountNear(*image, PixelRect{lx, ly, 90, 14}, Color32(UiKitPalette::TextDark), 60), 15);
+    Object::Destroy(&popup.GetGameObject());  // before the profile it shows goes
+    loop.Frame();
 }
 
 TEST_F(SystemScreensScreenshot, TheExitPopupAsksWhetherToLeave) {

@@ -36,14 +36,13 @@ protected:
         if (task.IsCompleted()) task.GetResult();
         return frames;
     }
-    // The frames from now until `panel` starts hiding, running `task` meanwhile.
+    // The frames from now until `panel` starts hiding, running `task` meanwhile. The panel may be
+    // destroyed in the frame it hides, so its state is watched rather than read.
     int FramesUntilHiding(Panel& panel, const Task<>& task) {
-        int frames = 0;
-        while (panel.State().Value() != PanelState::Hiding && panel.State().Value() != PanelState::Hide &&
-               frames < 600) {
-            loop.Frame();
-            ++frames;
-        }
+        bool hiding = false;
+        const Subscription watch = panel.State().Subscribe(
+            [&hiding](PanelState state) { hiding = hiding || state == PanelState::Hiding || state == PanelState::Hide; });
+        const int frames = FramesUntil([&hiding] { return hiding; });
         Run(task);
         return frames;
     }

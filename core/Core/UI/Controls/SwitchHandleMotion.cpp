@@ -1,8 +1,8 @@
-#include "core/Core/UI/Settings/SwitchHandleMotion.h"
+#include "core/Core/UI/Controls/SwitchHandleMotion.h"
 
 #include <algorithm>
 
-#include "core/Core/UI/Settings/SwitchButton.h"
+#include "core/Core/UI/Controls/SwitchButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/math/Vec2.h"

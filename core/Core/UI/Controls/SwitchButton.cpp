@@ -1,4 +1,4 @@
-#include "core/Core/UI/Settings/SwitchButton.h"
+#include "core/Core/UI/Controls/SwitchButton.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
