@@ -4,6 +4,7 @@
 #include "core/Core/App/Audio/Config/AudioConfigTypes.h"
 #include "core/Core/App/Conditions/ConditionTypes.h"
 #include "core/Core/App/Config/ConfigTypes.h"
+#include "core/Core/App/InappShop/InAppShopTypes.h"
 #include "core/Core/App/Profile/ProfileTypes.h"
 #include "core/Core/App/Wallet/WalletTypes.h"
 #include "core/Utilities/Resolver/CatalogRefJsonConverter.h"
@@ -16,6 +17,7 @@ void RegisterCoreTypes() {
     DescribeConditionTypes();
     DescribeAudioConfigTypes();
     DescribeProfileTypes();
+    DescribeInAppShopTypes();
     DescribeAnalyticsTypes();
     DescribeWalletTypes();
 }

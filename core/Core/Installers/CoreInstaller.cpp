@@ -6,6 +6,7 @@
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/App/Facade/MonoFacade.h"
+#include "core/Core/App/InappShop/InAppShopProfile.h"
 #include "core/Core/App/Localization/TableLocalizer.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/PlayedTimeProvider.h"
@@ -51,6 +52,7 @@ void CoreInstaller::InstallBindings(Container& container) {
 
 void CoreInstaller::BindSections(Container& container) {
     CoreExtensions::BindProfileSection<CommonProfile>(container);
+    CoreExtensions::BindProfileSection<InAppShopProfile>(container);
     CoreExtensions::BindConfigSection<CommonConfig>(container);
     CoreExtensions::BindConfigSection<SocialConfig>(container);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
+#include "core/Core/App/InappShop/InAppShopProfile.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/PlayedTimeProvider.h"
 #include "core/Core/App/Profile/ProfileSaverService.h"
@@ -62,19 +63,22 @@ struct InstalledCore {
     Container container;
 };
 
-TEST(CoreInstaller, BindsTheCommonProfileAsAProfileSectionAndTheProfileServicesThatLoadAndTickIt) {
+TEST(CoreInstaller, BindsTheProfileSectionsAndTheProfileServicesThatLoadAndTickIt) {
     InstalledCore installed;
     auto& container = installed.container;
     auto& common = container.Resolve<CommonProfile>();
-    EXPECT_EQ(container.ResolveAll<ProfileSection>(), std::vector<ProfileSection*>{&common});
+    auto& shop = container.Resolve<InAppShopProfile>();
+    const std::vector<ProfileSection*> sections{&common, &shop};
+    EXPECT_EQ(container.ResolveAll<ProfileSection>(), sections);
     auto& profiles = container.Resolve<ProfileService>();
-    EXPECT_EQ(profiles.Sections(), std::vector<ProfileSection*>{&common});
+    EXPECT_EQ(profiles.Sections(), sections);
 
     ASSERT_TRUE(installed.LoadServices());
     EXPECT_EQ(profiles.State(), ServiceState::Ready);
     EXPECT_EQ(container.Resolve<ProfileSaverService>().State(), ServiceState::Ready);
     EXPECT_EQ(container.Resolve<UserInfo>().State(), ServiceState::Ready);
     EXPECT_TRUE(Files::Exists(ProfileService::FilePath(common)));
+    EXPECT_TRUE(Files::Exists(ProfileService::FilePath(shop)));
     EXPECT_EQ(container.Resolve<UserInfo>().Id(), "");
 
     // The container ticks the profile service every frame from now on.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace landrix {
+
+// Describes the shop's configuration records and its profile section with what it stores. Part of
+// RegisterCoreTypes().
+void DescribeInAppShopTypes();
+
+}  // namespace landrix
