@@ -5,6 +5,10 @@
 #include "core/Core/Network/NoInternetPopup.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
 #include "core/Core/UI/Popups/Popup.h"
+#include "core/Core/UI/Purchases/NothingToRestorePopup.h"
+#include "core/Core/UI/Purchases/PurchaseFailedPopup.h"
+#include "core/Core/UI/Purchases/PurchaseResultPopup.h"
+#include "core/Core/UI/Purchases/RestoreCompletedPopup.h"
 #include "core/Core/UI/UpdateMe/UpdateMePanel.h"
 
 namespace landrix {
@@ -18,12 +22,13 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     CoreExtensions::BindPanel<NoInternetPopup>(container, _noInternet, Root::System, none);
     CoreExtensions::BindPanel<Panel>(container, _loading, Root::System, none, BaseApp::LOADING);
     CoreExtensions::BindPanel<Panel>(container, _appSplash, Root::System, none, BaseApp::APP_SPLASH);
-    CoreExtensions::BindPanel<Popup>(container, _purchaseFailed, Root::System, none, BaseApp::PURCHASE_FAILED_ID);
-    CoreExtensions::BindPanel<Popup>(container, _purchaseRestored, Root::System, none, BaseApp::SUCCESSFUL_RESTORE_ID);
+    CoreExtensions::BindPanel<PurchaseFailedPopup>(container, _purchaseFailed, Root::System, none, BaseApp::PURCHASE_FAILED_ID);
+    CoreExtensions::BindPanel<RestoreCompletedPopup>(container, _purchaseRestored, Root::System, none, BaseApp::SUCCESSFUL_RESTORE_ID);
     CoreExtensions::BindPanel<Panel>(container, _consentBackground, Root::System, none,
                                      BaseApp::CONSENT_BACKGROUND_ID);
-    CoreExtensions::BindPanel<Popup>(container, _purchaseNothingToRestore, Root::System, none,
+    CoreExtensions::BindPanel<NothingToRestorePopup>(container, _purchaseNothingToRestore, Root::System, none,
                                      BaseApp::NOTHING_RESTORE_ID);
+    CoreExtensions::BindPanel<PurchaseResultPopup>(container, _purchaseResult, Root::Game, none);
     CoreExtensions::BindPanel<Popup>(container, _settingsPopup, Root::Game, none, BaseApp::SETTINGS_POPUP);
     CoreExtensions::BindPanel<Popup>(container, _inAppShopPopup, Root::Game, none, BaseApp::INAPP_SHOP_POPUP);
 }

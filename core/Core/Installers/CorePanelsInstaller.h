@@ -22,6 +22,7 @@ public:
     CatalogRef _purchaseFailed{KnownGuids::PURCHASE_FAILED};
     CatalogRef _purchaseRestored{KnownGuids::PURCHASE_RESTORED};
     CatalogRef _purchaseNothingToRestore{KnownGuids::PURCHASE_NOTHING_TO_RESTORE};
+    CatalogRef _purchaseResult{KnownGuids::PURCHASE_RESULT};
     CatalogRef _settingsPopup{KnownGuids::SETTINGS_POPUP};
     CatalogRef _inAppShopPopup{KnownGuids::INAPP_SHOP_POPUP};
 

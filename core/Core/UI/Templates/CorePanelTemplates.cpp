@@ -21,6 +21,7 @@
 #include "core/Core/UI/Controls/SwitchHandleMotion.h"
 #include "core/Core/UI/SystemView/AppSplash.h"
 #include "core/Core/UI/SystemView/LoadingPanel.h"
+#include "core/Core/UI/Purchases/PurchasePopupTemplates.h"
 #include "core/Core/UI/SystemView/SpinnerRotation.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "core/Core/UI/Templates/SplashArt.h"
@@ -246,6 +247,10 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::UPDATE_ME, BuildUpdateMe);
     Add(catalog, KnownGuids::NO_INTERNET, BuildNoInternetPopup);
     Add(catalog, KnownGuids::SETTINGS_POPUP, BuildSettingsPopup);
+    Add(catalog, KnownGuids::PURCHASE_RESULT, BuildPurchaseResultPopup);
+    Add(catalog, KnownGuids::PURCHASE_FAILED, BuildPurchaseFailedPopup);
+    Add(catalog, KnownGuids::PURCHASE_RESTORED, BuildRestoreCompletedPopup);
+    Add(catalog, KnownGuids::PURCHASE_NOTHING_TO_RESTORE, BuildNothingToRestorePopup);
 }
 
 }  // namespace landrix
