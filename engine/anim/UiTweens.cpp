@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace landrix {
 
@@ -46,6 +47,12 @@ Tween UiTweens::AnchorPosY(RectTransform& r, float end, float duration) {
         Tweens::To([&r] { return r.AnchoredPosition().y; },
                    [&r](float y) { r.SetAnchoredPosition(Vec2(r.AnchoredPosition().x, y)); }, end, duration),
         r);
+}
+
+Tween UiTweens::PreferredSize(LayoutElement& e, Vec2 end, float duration) {
+    return TransformTweens::Bind(
+        Tweens::To([&e] { return e.PreferredSize(); }, [&e](Vec2 size) { e.SetPreferredSize(size); }, end, duration),
+        e);
 }
 
 }  // namespace landrix

@@ -8,6 +8,7 @@ namespace landrix {
 
 class CanvasGroup;
 class Graphic;
+class LayoutElement;
 class RectTransform;
 
 // Tweens of UI elements. Like TransformTweens, each targets the component it animates and dies
@@ -20,6 +21,7 @@ public:
     static Tween AnchorPos(RectTransform& rect, Vec2 end, float duration);
     static Tween AnchorPosX(RectTransform& rect, float end, float duration);
     static Tween AnchorPosY(RectTransform& rect, float end, float duration);
+    static Tween PreferredSize(LayoutElement& element, Vec2 end, float duration);
 };
 
 }  // namespace landrix

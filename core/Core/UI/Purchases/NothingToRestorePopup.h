@@ -7,7 +7,7 @@ namespace landrix {
 // There was no earlier purchase to restore.
 class NothingToRestorePopup final : public PurchaseNoticePopup {
 public:
-    NothingToRestorePopup() : PurchaseNoticePopup("no_restore_popup_description") {}
+    NothingToRestorePopup() { _descriptionKey = "no_restore_popup_description"; }
 };
 
 }  // namespace landrix

@@ -7,7 +7,7 @@ namespace landrix {
 // The store refused or failed a purchase.
 class PurchaseFailedPopup final : public PurchaseNoticePopup {
 public:
-    PurchaseFailedPopup() : PurchaseNoticePopup("purchase_failed_popup_description") {}
+    PurchaseFailedPopup() { _descriptionKey = "purchase_failed_popup_description"; }
 };
 
 }  // namespace landrix

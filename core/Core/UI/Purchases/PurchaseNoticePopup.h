@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "core/Core/UI/Popups/Popup.h"
 #include "engine/reactive/Subscription.h"
@@ -25,7 +24,7 @@ public:
     std::string _buttonKey = "ok_button_text";
 
 protected:
-    explicit PurchaseNoticePopup(std::string descriptionKey) : _descriptionKey(std::move(descriptionKey)) {}
+    PurchaseNoticePopup() = default;
 
     void Initialize() override;
 

@@ -7,7 +7,7 @@ namespace landrix {
 // Earlier purchases were restored.
 class RestoreCompletedPopup final : public PurchaseNoticePopup {
 public:
-    RestoreCompletedPopup() : PurchaseNoticePopup("restore_completed_popup_description") {}
+    RestoreCompletedPopup() { _descriptionKey = "restore_completed_popup_description"; }
 };
 
 }  // namespace landrix
