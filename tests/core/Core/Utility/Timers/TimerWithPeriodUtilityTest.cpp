@@ -70,7 +70,9 @@ TEST_F(TimerWithPeriodUtilityTest, AStartInTheFutureOrLessThanAPeriodAgoRewardsN
 TEST_F(TimerWithPeriodUtilityTest, ATimerThatFellBehindCatchesUpOnePeriodAFrame) {
     auto handle = Start(0, 60);
     Step(200);  // frames stopped for three periods and more
+    EXPECT_EQ(iterations, (std::vector<int>{1}));
     Step(0);
+    EXPECT_EQ(iterations, (std::vector<int>{1, 1}));
     Step(0);
     Step(0);
     EXPECT_EQ(iterations, (std::vector<int>{1, 1, 1}));
