@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/CoreGame/Relief/ReliefType.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vec3.h"
 
@@ -29,6 +30,10 @@ public:
     const std::string& Mesh() const { return _mesh; }
     void SetMesh(std::string mesh) { _mesh = std::move(mesh); }
 
+    // The look over the block's mesh: white at rest, the active look while its figure is dragged.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
     Figure& Owner() const { return *_owner; }
     Vec3 LocalPosition() const { return _localPosition; }
     // The world position of the block's centre, following its figure.
@@ -53,6 +58,7 @@ private:
     Vec3 _localScale{1.0f, 1.0f, 1.0f};
     landrix::ReliefType _reliefType = ReliefType::None;
     std::string _mesh;
+    Color _tint = Color::white;
     bool _destroyed = false;
 };
 

@@ -10,14 +10,7 @@
 #include "Scripts/CoreGame/Vfx/AwaitQuietly.h"
 
 namespace landrix {
-ParachuteView::ParachuteView(Vec3 position, Quaternion rotation) : _position(position), _rotation(rotation) {
-    const auto width = static_cast<float>(Screen::Width());
-    const auto height = static_cast<float>(Screen::Height());
-    _right = {Vec2(width, 0.0f), Vec2(0.0f, 1.0f)};
-    _left = {Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f)};
-    _top = {Vec2(0.0f, height), Vec2(1.0f, 0.0f)};
-    _bottom = {Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f)};
-}
+ParachuteView::ParachuteView(Vec3 position, Quaternion rotation) : _position(position), _rotation(rotation) {}
 
 void ParachuteView::SetPosition(Vec3 position) {
     _position = position;
@@ -31,11 +24,22 @@ void ParachuteView::Carry(Block& block) {
 
 Task<> ParachuteView::FlyAway(CancellationToken cancellationToken, const ParachuteViewConfig& animationConfig,
                               IRandom& random) {
+    auto start = PlayStart(cancellationToken);
     auto goUp = AwaitQuietly(PlayGoUp(animationConfig), cancellationToken);
     co_await goUp;
+    co_await start;
     if (cancellationToken.IsCancellationRequested()) co_return;
     auto flight = AwaitQuietly(PlayFlyAway(animationConfig, random), cancellationToken);
     co_await flight;
+}
+
+Task<> ParachuteView::PlayStart(CancellationToken cancellationToken) {
+    auto opening = AwaitQuietly(
+        Tweens::To<float>([this] { return _canopyOpening; }, [this](float value) { _canopyOpening = value; }, 1.0f,
+                          StartClipLength),
+        cancellationToken);
+    co_await opening;
+    if (!cancellationToken.IsCancellationRequested()) PlayMove();
 }
 
 Tween ParachuteView::PlayGoUp(const ParachuteViewConfig& animationConfig) {
@@ -54,10 +58,14 @@ Tween ParachuteView::PlayFlyAway(const ParachuteViewConfig& animationConfig, IRa
     const Vec3 direction = animationConfig.GetRandomDirection(random).normalized();
     const Vec2 rayOrigin(origin.x, origin.y);
     const Vec2 rayDirection(direction.x, direction.y);
+    // The screen's edges as it is now: right, left, top, bottom.
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
     float distance = FLT_MAX;
-    for (const auto* edge : {&_right, &_left, &_top, &_bottom}) {
-        CheckDistanceToLine(edge->Point, edge->Direction, rayOrigin, rayDirection, distance);
-    }
+    CheckDistanceToLine(Vec2(width, 0.0f), Vec2(0.0f, 1.0f), rayOrigin, rayDirection, distance);
+    CheckDistanceToLine(Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f), rayOrigin, rayDirection, distance);
+    CheckDistanceToLine(Vec2(0.0f, height), Vec2(1.0f, 0.0f), rayOrigin, rayDirection, distance);
+    CheckDistanceToLine(Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f), rayOrigin, rayDirection, distance);
     const Vec3 edgePoint = camera->ScreenToWorldPoint(origin + direction * distance);
     const float buffer = animationConfig.BufferDistanceToScreenEdge;
     const Vec3 end(edgePoint.x + direction.x * buffer, _position.y, edgePoint.z + direction.y * buffer);

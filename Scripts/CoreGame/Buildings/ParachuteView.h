@@ -16,7 +16,8 @@ namespace landrix {
 
 // The parachute that carries a building off the board: it rises, then flies in a straight line to
 // just beyond the edge of the screen. The block it carries moves with it. Its screen edges are the
-// screen's size when it is made.
+// screen's size when the flight starts, so a resized screen is followed. Its two clips are part of
+// the model the view draws: the start clip opens the canopy, the move clip sways it.
 class ParachuteView {
 public:
     ParachuteView(Vec3 position, Quaternion rotation);
@@ -36,7 +37,18 @@ public:
     // flight.
     void Carry(Block& block);
 
-    // Rises, then flies off the screen; the task ends when the flight does. Cancellation stops the
+    // Seconds the start clip takes to open the canopy.
+    static constexpr float StartClipLength = 0.35f;
+    // 0 folded, 1 open.
+    float CanopyOpening() const { return _canopyOpening; }
+    // Whether the move clip plays (after the start clip).
+    bool IsSwaying() const { return _swaying; }
+
+    // Plays the start clip, then, unless cancelled, the move clip; ends with the start clip.
+    Task<> PlayStart(CancellationToken cancellationToken);
+    void PlayMove() { _swaying = true; }
+
+    // The start clip with the rise, then the flight off the screen; the task ends when the flight does. Cancellation stops the
     // motion where it stands, quietly.
     Task<> FlyAway(CancellationToken cancellationToken, const ParachuteViewConfig& animationConfig, IRandom& random);
     // To the current position plus the go-up offset.
@@ -54,20 +66,13 @@ public:
     static void CheckDistanceToLine(Vec2 linePoint, Vec2 lineDir, Vec2 rayOrigin, Vec2 rayDir, float& distance);
 
 private:
-    struct EdgeLine {
-        Vec2 Point;
-        Vec2 Direction;
-    };
-
     Vec3 _position;
     Quaternion _rotation;
     std::string _mesh;
     Block* _building = nullptr;
     Vec3 _buildingOffset;
-    EdgeLine _right;
-    EdgeLine _left;
-    EdgeLine _top;
-    EdgeLine _bottom;
+    float _canopyOpening = 0.0f;
+    bool _swaying = false;
 };
 
 }  // namespace landrix

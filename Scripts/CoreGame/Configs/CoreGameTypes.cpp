@@ -54,11 +54,15 @@ void DescribeFigures() {
     Describe<FigureTemplate>("FigureTemplate")
         .Field("FigureType", &FigureTemplate::FigureType, NonSerialized())
         .Field("Blocks", &FigureTemplate::Blocks)
-        .Field("ColliderSize", &FigureTemplate::ColliderSize);
+        .Field("ColliderSize", &FigureTemplate::ColliderSize)
+        .Field("DragOffsetPoint", &FigureTemplate::DragOffsetPoint);
     Describe<FigureData>("FigureData")
         .Field("FigureType", &FigureData::FigureType)
         .Field("Prefab", &FigureData::Prefab);
-    Describe<FiguresConfig>("FiguresConfig").Field("Figures", &FiguresConfig::Figures, NamedByItem("FigureType"));
+    Describe<FiguresConfig>("FiguresConfig")
+        .Field("Figures", &FiguresConfig::Figures, NamedByItem("FigureType"))
+        .Field("IconHintHeightOffset", &FiguresConfig::IconHintHeightOffset)
+        .Field("LookAtCameraConfig", &FiguresConfig::LookAtCameraConfig);
 }
 
 void DescribeBoard() {

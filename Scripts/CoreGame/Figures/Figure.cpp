@@ -11,7 +11,7 @@
 namespace landrix {
 
 Figure::Figure(const FigureTemplate& prefab)
-    : _figureType(prefab.FigureType), _colliderSize(prefab.ColliderSize) {
+    : _figureType(prefab.FigureType), _colliderSize(prefab.ColliderSize), _dragOffset(-prefab.DragOffsetPoint) {
     for (const auto& localPosition : prefab.Blocks) {
         _ownedBlocks.push_back(std::make_unique<landrix::Block>(*this, localPosition));
         _blocks.push_back(_ownedBlocks.back().get());
@@ -92,6 +92,7 @@ Figure& Figure::Factory::Create(const FigureTemplate& prefab, landrix::ReliefTyp
     } else {
         figure.Initialize(reliefType, isDraggable);
     }
+    _figureCreated.Invoke(figure);
     return figure;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/reactive/Event.h"
 
 namespace landrix {
 
@@ -42,6 +43,12 @@ public:
     void SetRotation(Quaternion rotation) { _rotation = rotation; }
     Vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vec3 scale) { _localScale = scale; }
+
+    // The point the drag follows: the figure's position plus the template's drag offset, so a
+    // figure held by the pointer is carried by that point. Writing V moves the figure to V minus
+    // the offset.
+    Vec3 DragPosition() const { return _position + _dragOffset; }
+    void SetDragPosition(Vec3 position) { _position = position - _dragOffset; }
 
     // The pick-up box, in the figure's own units.
     Vec3 ColliderSize() const { return _colliderSize; }
@@ -82,6 +89,7 @@ private:
     Quaternion _rotation;
     Vec3 _localScale{1.0f, 1.0f, 1.0f};
     Vec3 _colliderSize;
+    Vec3 _dragOffset;
     CancellationTokenSource _destroySource;
 };
 
@@ -105,12 +113,17 @@ public:
 
     // The figures alive, oldest first.
     std::size_t Count() const { return _figures.size(); }
+    const std::vector<std::unique_ptr<Figure>>& Figures() const { return _figures; }
+
+    // After a figure has been made and dressed; its views attach here.
+    const Event<Figure&>& FigureCreated() const { return _figureCreated; }
 
 private:
     const BuildingsConfig& _buildingsConfig;
     const ReliefsConfig& _reliefsConfig;
     IRandom& _random;
     std::vector<std::unique_ptr<Figure>> _figures;
+    Event<Figure&> _figureCreated;
 };
 
 }  // namespace landrix

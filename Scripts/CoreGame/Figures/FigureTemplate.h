@@ -15,6 +15,9 @@ struct FigureTemplate {
     landrix::FigureType FigureType = FigureType::None;
     std::vector<Vec3> Blocks;
     Vec3 ColliderSize{1.0f, 1.0f, 1.0f};
+    // The point, relative to the figure's position, from which the drag offset is measured: a
+    // dragged figure sits that far from the point the pointer carries.
+    Vec3 DragOffsetPoint;
 };
 
 }  // namespace landrix

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <unordered_set>
+
+#include "engine/math/Vec2Int.h"
 #include <string>
 
 #include "Scripts/CoreGame/Configs/EnumNameTable.h"
@@ -40,5 +44,20 @@ struct TileData {
     std::string Sprite;
     Quaternion SpriteRotation;
 };
+
+// The neighbours above, right, below and left in (column, row) terms, and what each adds to a sum.
+inline constexpr std::array<Vec2Int, 4> NeighbourOffsets{Vec2Int(0, -1), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(-1, 0)};
+inline constexpr std::array<int, 4> NeighbourValues{1, 2, 4, 8};
+
+// 0 for a tile outside the set; else the sum of the values of its neighbours in the set.
+inline int GetTileType(Vec2Int tileIndex, const std::unordered_set<Vec2Int>& availableTiles) {
+    if (!availableTiles.contains(tileIndex)) return 0;
+    int sum = 0;
+    for (std::size_t i = 0; i < NeighbourOffsets.size(); ++i) {
+        const Vec2Int neighbour(tileIndex.x + NeighbourOffsets[i].x, tileIndex.y + NeighbourOffsets[i].y);
+        if (availableTiles.contains(neighbour)) sum += NeighbourValues[i];
+    }
+    return sum;
+}
 
 }  // namespace landrix::AutoTilingUtils

@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "engine/app/Log.h"
+#include "support/ScriptedRandom.h"
 #include "tests/game/CoreGame/TurnFixture.h"
 
 namespace landrix {
@@ -100,6 +101,55 @@ TEST_F(BuildingsFlyAwayProcessorTest, WithoutAMainCameraTheBuildingOnlyRisesAndT
     EXPECT_EQ(building.Position(), start + Vec3(0, 1, 0));
     EXPECT_TRUE(building.IsDestroyed());
     EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
+
+struct FlightCase {
+    const char* name;
+    Vec2 direction;
+    int screenWidth;  // the screen when the flight starts (made on the 1080 x 1920 screen)
+    Vec3 end;
+};
+
+class ParachuteFlightEndTest : public ::testing::TestWithParam<FlightCase> {};
+
+const FlightCase flightCases[] = {
+    {"RightEndsTwoUnitsBeyondTheRightEdge", {1, 0}, 1080, {6.5f, 1.0f, 0.0f}},
+    {"LeftEndsBeyondTheLeftEdge", {-1, 0}, 1080, {-6.5f, 1.0f, 0.0f}},
+    {"UpTheScreenIsFurtherAlongZ", {0, 1}, 1080, {0.0f, 1.0f, 10.0f}},
+    {"DownTheScreen", {0, -3}, 1080, {0.0f, 1.0f, -10.0f}},
+    {"ADiagonalMeetsTheNearerSideEdge", {1, 1}, 1080, {4.5f + 1.41421f, 1.0f, 4.5f + 1.41421f}},
+    {"ANarrowerScreenMovesTheSideEdgeIn", {1, 0}, 540, {2.25f + 2.0f, 1.0f, 0.0f}},
+};
+
+// From the screen centre of the turn world's straight-down camera, at height 1.
+TEST_P(ParachuteFlightEndTest, EndsJustBeyondTheScreenEdgeAlongItsDirectionAtItsHeight) {
+    testing::TurnWorld world{Vec2Int(5, 5), 0.01};
+    ParachuteView parachute(Vec3(0.0f, 1.0f, 0.0f), Quaternion::identity);
+    ParachuteViewConfig config = testing::MakeParachuteViewConfig();
+    config.BuildingFlyAwayDirections = {GetParam().direction};
+    testing::ScriptedRandom random({0});
+    Screen::SetResolution(GetParam().screenWidth, 1920);
+    auto flight = parachute.PlayFlyAway(config, random);
+    world.loop.Frames(80);
+    EXPECT_NEAR((parachute.Position() - GetParam().end).magnitude(), 0.0f, 2e-3f);
+    Screen::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ParachuteFlightEndTest, ::testing::ValuesIn(flightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParachuteStartClipTest, TheCanopyOpensOverTheStartClipThenSwaysWhileTheBuildingRises) {
+    testing::TurnWorld world{Vec2Int(5, 5), 0.01};
+    ParachuteView parachute(Vec3(), Quaternion::identity);
+    auto start = parachute.PlayStart(world.level.Token());
+    world.loop.Frames(10);
+    EXPECT_GT(parachute.CanopyOpening(), 0.0f);
+    EXPECT_LT(parachute.CanopyOpening(), 1.0f);
+    EXPECT_FALSE(parachute.IsSwaying());
+    world.loop.Frames(30);
+    EXPECT_TRUE(start.IsCompleted());
+    EXPECT_FLOAT_EQ(parachute.CanopyOpening(), 1.0f);
+    EXPECT_TRUE(parachute.IsSwaying());
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
+
+#include <utility>
+
+#include "core/Utilities/Engine/InputUtility.h"
+
+namespace landrix {
+
+Subscription GameInputDisabler::DisableInput() {
+    if (_disablesCount == 0 && !_uiInputDisableDisposable) _uiInputDisableDisposable = InputUtility::DisableUiInput();
+    ++_disablesCount;
+    _isInputEnabledRx.SetValue(false);
+    return Subscription([this] {
+        --_disablesCount;
+        CheckDisablesCount();
+    });
+}
+
+void GameInputDisabler::EnableInput() {
+    _isInputEnabledRx.SetValue(true);
+    if (_uiInputDisableDisposable) std::exchange(_uiInputDisableDisposable, std::nullopt)->Dispose();
+}
+
+void GameInputDisabler::CheckDisablesCount() {
+    if (_disablesCount > 0) return;
+    _disablesCount = 0;
+    EnableInput();
+}
+
+void GameInputDisabler::Dispose() {
+    if (_uiInputDisableDisposable) std::exchange(_uiInputDisableDisposable, std::nullopt)->Dispose();
+}
+
+}  // namespace landrix
