@@ -2,6 +2,8 @@
 
 #include "engine/math/Vec3.h"
 
+#include "engine/math/Vec3.h"
+
 namespace landrix {
 
 // The burning of filled lines: each land block hops, spins, catches fire and shrinks away, one
@@ -15,6 +17,8 @@ struct BurningCellsConfig {
     float BurningScaleDownDuration = 0.4f;
     // Stagger between consecutive blocks, seconds.
     float BurningDelayPerBlock = 0.02f;
+    // Where the fire shows, from the burning block's centre.
+    Vec3 BurningVfxOffset;
 };
 
 }  // namespace landrix

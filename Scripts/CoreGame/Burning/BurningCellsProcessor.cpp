@@ -1,5 +1,7 @@
 #include "Scripts/CoreGame/Burning/BurningCellsProcessor.h"
 
+#include "core/Core/Utility/Pools/MonoPoolsManager.h"
+#include "core/Core/Utility/Pools/PoolableParticleVfx.h"
 #include "engine/anim/Tweens.h"
 #include "Scripts/CoreGame/Blocks/BlockTweens.h"
 #include "Scripts/CoreGame/Vfx/AwaitQuietly.h"
@@ -30,10 +32,17 @@ Sequence BurningCellsProcessor::GetBlockLineComboBurningAnimation(Block& block, 
                          .SetEase(Ease::OutQuad));
     animation.Append(BlockTweens::MoveY(block, startHeight, halfJumpDuration).SetEase(Ease::InQuad));
     animation.Join(BlockTweens::Rotate(block, rotationVector, _config.BurningRotateDuration));
+    animation.InsertCallback(2.0f * halfJumpDuration, [this, &block] { SpawnParticles(block); });
     animation.Append(BlockTweens::Scale(block, Vec3(), _config.BurningScaleDownDuration).SetEase(Ease::InBack));
     Block* burned = &block;
     animation.AppendCallback([burned] { burned->Destroy(); });
     return animation;
+}
+
+void BurningCellsProcessor::SpawnParticles(const Block& block) const {
+    if (!_poolsManager || !_burningParticleVfx) return;
+    _poolsManager->Spawn<PoolableParticleVfx>(*_burningParticleVfx, block.Position() + _config.BurningVfxOffset,
+                                              Quaternion::identity, nullptr);
 }
 
 }  // namespace landrix

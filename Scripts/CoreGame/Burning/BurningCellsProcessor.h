@@ -11,10 +11,22 @@
 
 namespace landrix {
 
+class MonoPoolsManager;
+class Prefab;
+
 // Burns the land of filled lines away. The configuration must outlive it.
 class BurningCellsProcessor {
 public:
     explicit BurningCellsProcessor(const BurningCellsConfig& config) : _config(config) {}
+
+    // The fire each block catches when it comes down from its hop, from the pools; none until set.
+    // Both must outlive the processor.
+    void SetBurningParticleVfx(MonoPoolsManager& poolsManager, const Prefab& burningParticleVfx) {
+        _poolsManager = &poolsManager;
+        _burningParticleVfx = &burningParticleVfx;
+    }
+    // The fire at the block, raised by the configured offset.
+    void SpawnParticles(const Block& block) const;
 
     // The blocks (already off the grid), in order, each starting one delay after the one before:
     // a hop, a full spin while coming down, then a shrink to nothing, after which the block is
@@ -29,6 +41,8 @@ public:
 
 private:
     const BurningCellsConfig& _config;
+    MonoPoolsManager* _poolsManager = nullptr;
+    const Prefab* _burningParticleVfx = nullptr;
 };
 
 }  // namespace landrix

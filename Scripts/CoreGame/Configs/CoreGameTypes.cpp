@@ -220,7 +220,8 @@ void DescribeTurn() {
         .Field("BurningJumpDuration", &BurningCellsConfig::BurningJumpDuration)
         .Field("BurningRotateDuration", &BurningCellsConfig::BurningRotateDuration)
         .Field("BurningScaleDownDuration", &BurningCellsConfig::BurningScaleDownDuration)
-        .Field("BurningDelayPerBlock", &BurningCellsConfig::BurningDelayPerBlock);
+        .Field("BurningDelayPerBlock", &BurningCellsConfig::BurningDelayPerBlock)
+        .Field("BurningVfxOffset", &BurningCellsConfig::BurningVfxOffset);
     Describe<ParachuteViewData>("ParachuteViewData")
         .Field("ReliefType", &ParachuteViewData::ReliefType)
         .Field("Mesh", &ParachuteViewData::Mesh);

@@ -10,8 +10,8 @@ namespace landrix {
 struct DragAndDropConfig {
     // Layers the pick-up ray may hit.
     int ObjectLayerMask = Physics::DefaultRaycastLayers;
-    // Added to the pointer's point on the board plane: the figure sits ahead of the finger.
-    Vec3 FingerOffset{0.0f, 0.0f, 1.2f};
+    // Added to the pointer's point on the board plane: the figure hovers ahead of the finger.
+    Vec3 FingerOffset{0.0f, 0.8f, 1.0f};
     // Each frame the figure covers this × the frame time (at most all) of its way to the target.
     float SpeedLerp = 25.0f;
     float ReturnToOriginDuration = 0.25f;

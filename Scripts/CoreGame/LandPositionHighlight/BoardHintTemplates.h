@@ -25,7 +25,7 @@ public:
     const Prefab& AvailableCell() const { return _availableCell; }
 
     // UI units of the resource hint's side.
-    static constexpr float ResourceHintSize = 64.0f;
+    static constexpr float ResourceHintSize = 30.0f;
 
 private:
     std::map<FigureType, Prefab> _previews;

@@ -21,7 +21,9 @@ void ExpandingRing::Update() {
     const float t = std::clamp(_age / std::max(_seconds, 0.01f), 0.0f, 1.0f);
     const float scale = 1.0f + _growth * t;
     GetTransform().SetLocalScale(Vec3(scale, 1.0f + 2.0f * _growth * t, scale));
-    if (_renderer) _renderer->SetColor(Color(_color.r, _color.g, _color.b, _color.a * (1.0f - t)));
+    // Full colour for the first half, then fading out.
+    const float fade = std::clamp(2.0f * (1.0f - t), 0.0f, 1.0f);
+    if (_renderer) _renderer->SetColor(Color(_color.r, _color.g, _color.b, _color.a * fade));
 }
 
 namespace BoardEffectTemplates {

@@ -75,13 +75,23 @@ inline ResourcesViewsConfig MakeResourcesViewsConfig() {
 
 // Buildings' and preview tiles' colours of the shipped content.
 inline void AddShippedHintLooks(BuildingsConfig& config) {
-    config.HighlightObjectOffset = Vec3(0.0f, -0.12f, 0.0f);
+    config.HighlightObjectOffset = Vec3(0.0f, 0.17f, 0.0f);
     config.AvailableCellOffset = Vec3(0.0f, 0.55f, 0.0f);
     config.AvailableCellHighlightColorsData = {{ReliefType::Plain, Color(1.0f, 0.85f, 0.3f, 1.0f)},
                                                {ReliefType::Forest, Color(0.35f, 0.8f, 0.35f, 1.0f)},
                                                {ReliefType::Mountains, Color(0.7f, 0.7f, 0.75f, 1.0f)},
                                                {ReliefType::River, Color(0.3f, 0.6f, 1.0f, 1.0f)}};
     config.LookAtCameraConfig.LookAtCameraRotation = Quaternion::Euler(58.0f, 0.0f, 0.0f);
+}
+
+// Mesh keys as the shipped land content names them, so the board draws its tray boxes and its
+// landed relief.
+inline void UseShippedMeshKeys(ReliefsConfig& reliefs) {
+    for (auto& data : reliefs.ReliefMeshesData) {
+        const std::string land = "Meshes/Relief/" + std::string(ToString(data.ReliefType));
+        data.BoxMeshes = {land + "/Box_01", land + "/Box_02"};
+        data.ReliefMeshes = {land + "/Land_01", land + "/Land_02", land + "/Land_03"};
+    }
 }
 
 struct BoardPlayWorld {
@@ -91,6 +101,7 @@ struct BoardPlayWorld {
         : world(cells, 1.0 / 60.0) {
         Screen::SetResolution(screenWidth, screenHeight);
         AddShippedHintLooks(world.board.buildings);
+        UseShippedMeshKeys(world.board.reliefs);
         camera.SetOrthographic(false);
         camera.SetBackgroundColor(Color(0.55f, 0.78f, 0.92f, 1.0f));
         camera.SetClearFlags(CameraClearFlags::SolidColor);
@@ -132,7 +143,9 @@ struct BoardPlayWorld {
     Vec2 PointerForCell(const Figure& figure, Vec2Int cell) const {
         const Vec3 firstBlock = figure.Blocks().front()->Position() - figure.Position();
         const Vec3 unscaled = Vec3(firstBlock.x / figure.LocalScale().x, 0.0f, firstBlock.z / figure.LocalScale().z);
-        return ScreenOf(world.board.grid.GridIndexToWorldPosition(cell, 0.0f) - unscaled - dragConfig.FingerOffset);
+        Vec3 onBoardPlane = world.board.grid.GridIndexToWorldPosition(cell, 0.0f) - unscaled - dragConfig.FingerOffset;
+        onBoardPlane.y = 0.0f;
+        return ScreenOf(onBoardPlane);
     }
 
     // A pointer frame: the event is seen from the next frame's EarlyUpdate.

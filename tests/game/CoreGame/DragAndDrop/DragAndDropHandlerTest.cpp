@@ -66,7 +66,9 @@ TEST_F(DragAndDropHandlerTest, AHeldFigureFollowsThePointerAndShowsItsPreviewWhe
     EXPECT_TRUE(play.controller.CanLandFigure());
     const Vec3 snapped = *play.controller.CurrentLandPosition().Value();
     const Vec3 cellCentre = play.world.board.grid.GridIndexToWorldPosition({1, 1}, 0.0f);
-    EXPECT_NEAR((tray.Blocks()[0]->Position() - cellCentre).magnitude(), 0.0f, 0.05f) << "block 0 over the cell";
+    const Vec3 offCentre = tray.Blocks()[0]->Position() - cellCentre;
+    EXPECT_NEAR(Vec2(offCentre.x, offCentre.z).magnitude(), 0.0f, 0.05f) << "block 0 over the cell";
+    EXPECT_FLOAT_EQ(offCentre.y, play.dragConfig.FingerOffset.y) << "hovering";
     ASSERT_NE(play.preview.CurrentHighlight(), nullptr);
     EXPECT_EQ(play.preview.CurrentHighlight()->GetTransform().Position(), snapped);
     EXPECT_EQ(play.preview.CurrentColor(), play.highlightConfig.CanLandColor);

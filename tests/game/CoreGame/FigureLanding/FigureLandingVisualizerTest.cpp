@@ -23,7 +23,7 @@ protected:
 
     bool WearsReliefMeshes() const {
         for (const auto* block : figure.Blocks()) {
-            if (block->Mesh().find("Relief") == std::string::npos) return false;
+            if (block->Mesh().find("/Land_") == std::string::npos) return false;
         }
         return true;
     }
