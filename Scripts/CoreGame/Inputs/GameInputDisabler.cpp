@@ -10,9 +10,11 @@ Subscription GameInputDisabler::DisableInput() {
     if (_disablesCount == 0 && !_uiInputDisableDisposable) _uiInputDisableDisposable = InputUtility::DisableUiInput();
     ++_disablesCount;
     _isInputEnabledRx.SetValue(false);
-    return Subscription([this] {
-        --_disablesCount;
-        CheckDisablesCount();
+    return Subscription([self = std::weak_ptr<GameInputDisabler*>(_self)] {
+        if (const auto alive = self.lock()) {
+            --(*alive)->_disablesCount;
+            (*alive)->CheckDisablesCount();
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/di/ClassDeclaration.h"
@@ -15,10 +16,15 @@ class GameInputDisabler final : public IDisposable {
 public:
     LANDRIX_INTERFACES(IDisposable);
 
+    GameInputDisabler() = default;
+    GameInputDisabler(const GameInputDisabler&) = delete;
+    GameInputDisabler& operator=(const GameInputDisabler&) = delete;
+
     const IReadOnlyReactiveProperty<bool>& IsInputEnabledRx() const { return _isInputEnabledRx; }
     int DisablesCount() const { return _disablesCount; }
 
-    // The first outstanding disable also takes the UI input lock.
+    // The first outstanding disable also takes the UI input lock. A handle outliving the disabler
+    // releases nothing.
     [[nodiscard]] Subscription DisableInput();
     void EnableInput();
     // Enables input when no disable is outstanding.
@@ -30,6 +36,7 @@ private:
     ReactiveProperty<bool> _isInputEnabledRx{true};
     std::optional<Subscription> _uiInputDisableDisposable;
     int _disablesCount = 0;
+    std::shared_ptr<GameInputDisabler*> _self = std::make_shared<GameInputDisabler*>(this);
 };
 
 }  // namespace landrix

@@ -138,5 +138,15 @@ TEST(FigureTest, TheTotalWidthSpansTheBlocksAlongWorldXEachAsWideAsItsOwnScale) 
     EXPECT_FLOAT_EQ(single.GetTotalWidth(), 2.0f);
 }
 
+TEST(FigureTest, TheDragPositionIsTheFigureMovedByItsTemplatesOffsetAndReadsBackWhatWasWritten) {
+    Board board({8, 8});
+    FigureTemplate prefab = board.figures.GetFigureData(FigureType::ShapeO)->Prefab;
+    prefab.DragOffsetPoint = Vec3(0.0f, 0.0f, 1.5f);
+    auto& figure = board.factory.Create(prefab, ReliefType::Plain, true, true);
+    figure.SetDragPosition(Vec3(2.0f, 0.5f, -1.0f));
+    EXPECT_EQ(figure.DragPosition(), Vec3(2.0f, 0.5f, -1.0f));
+    EXPECT_EQ(figure.Position(), Vec3(2.0f, 0.5f, 0.5f)) << "the figure sits the offset away from the held point";
+}
+
 }  // namespace
 }  // namespace landrix

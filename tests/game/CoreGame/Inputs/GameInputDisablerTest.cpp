@@ -55,5 +55,16 @@ TEST_F(GameInputDisablerTest, TheUiLockIsTakenOncePerPeriodAndADisposedDisablerH
     EXPECT_TRUE(raycaster.Enabled()) << "the scene's end releases what is held";
 }
 
+TEST_F(GameInputDisablerTest, AHandleThatOutlivesItsDisablerReleasesNothing) {
+    Subscription late;
+    {
+        GameInputDisabler shortLived;
+        late = shortLived.DisableInput();
+        shortLived.Dispose();
+    }
+    late.Dispose();
+    EXPECT_TRUE(raycaster.Enabled());
+}
+
 }  // namespace
 }  // namespace landrix
