@@ -198,6 +198,7 @@ void DescribeTurn() {
         .Field("RewardHintViewOffset", &LinesComboConfig::RewardHintViewOffset)
         .Field("RewardMultipliers", &LinesComboConfig::RewardMultipliers)
         .Field("ComboHintViewOffset", &LinesComboConfig::ComboHintViewOffset)
+        .Field("HighlightVfxOffset", &LinesComboConfig::HighlightVfxOffset)
         .Field("VerticalMoveDuration", &LinesComboConfig::VerticalMoveDuration)
         .Field("UIVerticalMoveDistance", &LinesComboConfig::UIVerticalMoveDistance)
         .Field("VerticalMoveEase", &LinesComboConfig::VerticalMoveEase)

@@ -23,6 +23,8 @@ struct LinesComboConfig {
     // from nothing over ScaleDuration, then rises by UIVerticalMoveDistance (UI units) while it
     // fades out, over VerticalMoveDuration.
     Vec3 ComboHintViewOffset;
+    // Where a filled line's highlight shows, from the line's centre.
+    Vec3 HighlightVfxOffset;
     float VerticalMoveDuration = 0.0f;
     float UIVerticalMoveDistance = 0.0f;
     Ease VerticalMoveEase = Ease::Linear;

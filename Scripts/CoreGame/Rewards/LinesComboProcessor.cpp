@@ -1,5 +1,9 @@
 #include "Scripts/CoreGame/Rewards/LinesComboProcessor.h"
 
+#include "core/Core/Utility/Pools/MonoPoolsManager.h"
+#include "core/Core/Utility/Pools/PoolableParticleVfx.h"
+#include "engine/scene/Transform.h"
+
 #include <algorithm>
 #include <string>
 
@@ -52,6 +56,7 @@ bool LinesComboProcessor::TryGetColumnCombosIndexes(int minColIndexAffected, int
 
 Task<> LinesComboProcessor::ProcessRowCombosAsync(const std::vector<int>& rowsAffected, bool showHint,
                                                   CancellationToken cancellationToken, Vec3& comboWorldPosition) {
+    for (const int row : rowsAffected) ShowLineFilledVfx(row);
     comboWorldPosition = rowsAffected.empty()
                              ? Vec3()
                              : GetRowCenterPosition(*std::min_element(rowsAffected.begin(), rowsAffected.end()));
@@ -61,6 +66,7 @@ Task<> LinesComboProcessor::ProcessRowCombosAsync(const std::vector<int>& rowsAf
 Task<> LinesComboProcessor::ProcessColumnCombosAsync(const std::vector<int>& colsAffected, bool showHint,
                                                      CancellationToken cancellationToken,
                                                      Vec3& comboWorldPosition) {
+    for (const int column : colsAffected) ShowColumnFilledVfx(column);
     comboWorldPosition = colsAffected.empty()
                              ? Vec3()
                              : GetColumnCenterPosition(*std::min_element(colsAffected.begin(), colsAffected.end()));
@@ -107,6 +113,25 @@ Task<> LinesComboProcessor::ShowComboHintViewAsync(Vec3 comboWorldPosition, int 
     animation.OnComplete([this, hint] { ReleaseHint(hint); });
     _hints.push_back({std::move(view), animation});
     return AwaitQuietly(animation, cancellationToken);
+}
+
+void LinesComboProcessor::ShowLineFilledVfx(int rowIndex) {
+    const float cell = _gridSizeProvider.CellSize();
+    ShowFilledVfx(GetRowCenterPosition(rowIndex), Vec3(_gridSizeProvider.BoardFieldSize().x, cell, cell));
+}
+
+void LinesComboProcessor::ShowColumnFilledVfx(int colIndex) {
+    const float cell = _gridSizeProvider.CellSize();
+    ShowFilledVfx(GetColumnCenterPosition(colIndex), Vec3(cell, cell, _gridSizeProvider.BoardFieldSize().y));
+}
+
+void LinesComboProcessor::ShowFilledVfx(Vec3 position, Vec3 stretch) {
+    if (!_poolsManager || !_highlightVfxPrefab) return;
+    auto& effect = _poolsManager->Spawn<PoolableParticleVfx>(*_highlightVfxPrefab, position + _config.HighlightVfxOffset,
+                                                             Quaternion::identity, nullptr);
+    // The template's own scale, read from the first item before any is stretched.
+    if (!_highlightTemplateScale) _highlightTemplateScale = effect.GetTransform().LocalScale();
+    effect.GetTransform().SetLocalScale(Vec3::Scale(stretch, *_highlightTemplateScale));
 }
 
 Vec3 LinesComboProcessor::GetRowCenterPosition(int rowIndex) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,9 @@
 
 namespace landrix {
 
+class MonoPoolsManager;
+class Prefab;
+
 // Filled lines: finds those a landing touched, reports them, shows the floating combo hint and
 // pays the line reward. Which of these a turn runs is the turn resolution's decision. Everything
 // given must outlive the processor; cancel the level's token before destroying it.
@@ -31,6 +36,15 @@ public:
     LinesComboProcessor& operator=(const LinesComboProcessor&) = delete;
     // Kills the hints still showing.
     ~LinesComboProcessor();
+
+    // The highlight effect that marks each filled line, from the pools, stretched over the line;
+    // none until set. Both must outlive the processor.
+    void SetHighlightVfx(MonoPoolsManager& poolsManager, const Prefab& highlightVfxPrefab) {
+        _poolsManager = &poolsManager;
+        _highlightVfxPrefab = &highlightVfxPrefab;
+    }
+    void ShowLineFilledVfx(int rowIndex);
+    void ShowColumnFilledVfx(int colIndex);
 
     // The filled rows (columns) from min to max inclusive, ascending, into the list; whether there
     // is any.
@@ -83,6 +97,12 @@ private:
     const CoreModuleArguments& _moduleArgument;
     const ILocalizer& _localizer;
     std::vector<ShowingHint> _hints;
+    // Spawns the highlight at the point, its template's scale multiplied by the stretch.
+    void ShowFilledVfx(Vec3 position, Vec3 stretch);
+
+    MonoPoolsManager* _poolsManager = nullptr;
+    const Prefab* _highlightVfxPrefab = nullptr;
+    std::optional<Vec3> _highlightTemplateScale;
 };
 
 }  // namespace landrix

@@ -16,11 +16,18 @@
 
 namespace landrix {
 
+void ExpandingRing::OnEnable() {
+    if (_baseScale) GetTransform().SetLocalScale(*_baseScale);
+    _age = 0.0f;
+    _baseScale.reset();
+}
+
 void ExpandingRing::Update() {
+    if (!_baseScale) _baseScale = GetTransform().LocalScale();
     _age += Time::DeltaTime();
     const float t = std::clamp(_age / std::max(_seconds, 0.01f), 0.0f, 1.0f);
     const float scale = 1.0f + _growth * t;
-    GetTransform().SetLocalScale(Vec3(scale, 1.0f + 2.0f * _growth * t, scale));
+    GetTransform().SetLocalScale(Vec3::Scale(*_baseScale, Vec3(scale, 1.0f + 2.0f * _growth * t, scale)));
     // Full colour for the first half, then fading out.
     const float fade = std::clamp(2.0f * (1.0f - t), 0.0f, 1.0f);
     if (_renderer) _renderer->SetColor(Color(_color.r, _color.g, _color.b, _color.a * fade));
@@ -49,6 +56,10 @@ Prefab Effect(std::string name, std::shared_ptr<const Mesh> mesh, Color color, f
 
 Prefab LandingDust(Color color) {
     return Effect("LandingDust", BoardMeshes::CellTile(0.3f), color, 0.4f, 1.0f);
+}
+
+Prefab LineHighlight() {
+    return Effect("LineHighlight", BoardMeshes::CellTile(0.0f), Color(1.0f, 0.96f, 0.7f, 0.8f), 1.2f, 0.05f);
 }
 
 Prefab LineFire() {

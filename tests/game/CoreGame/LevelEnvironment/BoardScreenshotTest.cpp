@@ -93,10 +93,13 @@ TEST_F(BoardScreenshotTest, ABuildingMidDragShowsItsPreviewEffectAreaResourceIco
                      Color32(250, 206, 74, 255), 12));
 }
 
-TEST_F(BoardScreenshotTest, MidTurnALineBurnsWhileABuildingCollectsItsLandAndRisesUnderItsParachute) {
+TEST_F(BoardScreenshotTest, MidTurnAHighlightedLineBurnsWhileABuildingCollectsItsLandAndRisesUnderItsParachute) {
     play.world.features.IsBurningFilledLinesEnabled = true;
     const Prefab fire = BoardEffectTemplates::LineFire();
     play.world.burning.SetBurningParticleVfx(play.pools, fire);
+    const Prefab highlight = BoardEffectTemplates::LineHighlight();
+    play.world.linesComboConfig.HighlightVfxOffset = Vec3(0, 0.35f, 0);
+    play.world.linesCombo.SetHighlightVfx(play.pools, highlight);
     auto burn = play.world.field.ProcessField(play.world.Land({{4, 5}}, ReliefType::Forest), play.world.level.Token());
     play.Frames(33);
     auto collect = play.world.field.ProcessField(play.world.Land({{1, 1}}, ReliefType::BuildingWindmill), play.world.level.Token());

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/Core/Utility/Pools/MonoPoolsManager.h"
+#include "core/Core/Utility/Pools/PoolableParticleVfx.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+
 #include <string>
 #include <vector>
 
@@ -109,6 +118,34 @@ TEST_F(LinesComboProcessorTest, LinesAreReportedAtTheCentreOfTheirLowestIndexWit
     const testing::RecordingAnalytics::Logged lineComplete{"Line Complete", {{"level", 3}}};
     EXPECT_EQ(world.analytics.Events, (std::vector<testing::RecordingAnalytics::Logged>{lineComplete, lineComplete}));
     EXPECT_TRUE(world.linesCombo.ActiveHints().empty());
+}
+
+TEST_F(LinesComboProcessorTest, EachFilledLineGetsAHighlightStretchedOverItAtItsCentre) {
+    MonoPoolsManager pools;
+    const Prefab highlight("Highlight", [](GameObject& root) {
+        root.GetTransform().SetLocalScale(Vec3(1.0f, 0.5f, 1.0f));
+        root.AddComponent<ParticleSystem>().SetDuration(0.1f);
+        root.AddComponent<PoolableParticleVfx>();
+    });
+    world.linesComboConfig.HighlightVfxOffset = Vec3(0, 0.2f, 0);
+    world.linesCombo.SetHighlightVfx(pools, highlight);
+    Vec3 position;
+    auto rows = world.linesCombo.ProcessRowCombosAsync({3, 1}, false, world.level.Token(), position);
+    auto columns = world.linesCombo.ProcessColumnCombosAsync({4}, false, world.level.Token(), position);
+    std::vector<std::pair<Vec3, Vec3>> shown;
+    for (auto* effect : GameObject::Find("[MonoPoolsManager]")->GetComponentsInChildren<PoolableParticleVfx>()) {
+        shown.emplace_back(effect->GetTransform().Position(), effect->GetTransform().LocalScale());
+    }
+    EXPECT_EQ(pools.FindPool(highlight)->NumActive(), 3);
+    const std::vector<std::pair<Vec3, Vec3>> expected{
+        {Vec3(0, 0.2f, -1.5f), Vec3(5, 0.5f, 1)},  // row 3 of a 5 x 4 board: five cells long
+        {Vec3(0, 0.2f, 0.5f), Vec3(5, 0.5f, 1)},
+        {Vec3(2, 0.2f, 0), Vec3(1, 0.5f, 4)},      // column 4: four cells long
+    };
+    for (const auto& line : expected) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end())
+            << line.first.x << "," << line.first.z << " scale " << line.second.x << "," << line.second.z;
+    }
 }
 
 TEST_F(LinesComboProcessorTest, OneLineShowsTheSingleTextAndMoreShowTheMultiTextWithTheirNumber) {
