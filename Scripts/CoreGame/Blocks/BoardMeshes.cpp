@@ -136,9 +136,8 @@ Mesh WaterPump() {
     return mesh;
 }
 
-Mesh ParachuteMesh() {
+Mesh ParachuteMesh(Color32 canopy) {
     Mesh mesh;
-    const Color32 canopy(246, 108, 72, 255);
     const Color32 stripe(250, 240, 226, 255);
     // A canopy of eight alternating panels, with four cords down to the building's top.
     for (int i = 0; i < 8; ++i) {
@@ -205,8 +204,16 @@ std::shared_ptr<const Mesh> Building(ReliefType building) {
     });
 }
 
-std::shared_ptr<const Mesh> Parachute() {
-    return Cached("Parachute", ParachuteMesh);
+Color32 CanopyColor(const std::string& key) {
+    if (key == "Parachutes/Windmill") return Color32(236, 178, 48, 255);
+    if (key == "Parachutes/Sawmill") return Color32(200, 112, 56, 255);
+    if (key == "Parachutes/Quarry") return Color32(150, 96, 170, 255);
+    if (key == "Parachutes/WaterPump") return Color32(60, 140, 220, 255);
+    return Color32(246, 108, 72, 255);
+}
+
+std::shared_ptr<const Mesh> Parachute(const std::string& key) {
+    return Cached("Parachute#" + key, [&] { return ParachuteMesh(CanopyColor(key)); });
 }
 
 std::shared_ptr<const Mesh> CellTile(float inset) {

@@ -20,8 +20,11 @@ namespace BoardMeshes {
 std::shared_ptr<const Mesh> ForKey(const std::string& key, ReliefType relief);
 // The block of a building: windmill, sawmill, quarry or water pump on its slab.
 std::shared_ptr<const Mesh> Building(ReliefType building);
-// The canopy and cords of a building's parachute, hanging from its top.
-std::shared_ptr<const Mesh> Parachute();
+// The canopy and cords of a building's parachute, hanging from its top; "Parachutes/<Building>"
+// keys give each building its canopy colour, any other key the default one.
+std::shared_ptr<const Mesh> Parachute(const std::string& key);
+// The canopy's main colour for a parachute key.
+Color32 CanopyColor(const std::string& key);
 // A flat cell-sized tile lying on the board, white, for previews and hints tinted by their renderer.
 std::shared_ptr<const Mesh> CellTile(float inset);
 // A thin white bar along one cell edge (x from -0.5 to 0.5 at z = +0.5 - width / 2), lying flat.

@@ -102,7 +102,7 @@ void BoardView::SyncParachutes() {
     const std::size_t flying = _flyAway ? _flyAway->Flying().size() : 0;
     while (_parachutes.size() < flying) {
         GameObject& canopy = GameObject::Create("ParachuteView", &GetTransform());
-        canopy.AddComponent<MeshRenderer>().SetMesh(BoardMeshes::Parachute());
+        canopy.AddComponent<MeshRenderer>();
         _parachutes.emplace_back(&canopy);
     }
     const float time = PlayerLoop::TryMain() ? static_cast<float>(PlayerLoop::Main().TimeValues().time) : 0.0f;
@@ -112,6 +112,8 @@ void BoardView::SyncParachutes() {
         canopy->SetActive(i < flying);
         if (i >= flying) continue;
         const ParachuteView& parachute = *_flyAway->Flying()[i];
+        auto mesh = BoardMeshes::Parachute(parachute.Mesh());
+        if (auto* renderer = canopy->GetComponent<MeshRenderer>(); renderer->GetMesh() != mesh) renderer->SetMesh(std::move(mesh));
         const float sway = parachute.IsSwaying() ? 8.0f * std::sin(time * 3.0f + static_cast<float>(i)) : 0.0f;
         canopy->GetTransform().SetPositionAndRotation(parachute.Position(),
                                                       parachute.Rotation() * Quaternion::Euler(0.0f, 0.0f, sway));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/CoreGame/Blocks/BoardMeshes.h"
 #include "Scripts/CoreGame/Buildings/ParachuteView.h"
 #include "Scripts/CoreGame/LandPositionHighlight/HintObjects.h"
 #include "Scripts/CoreGame/Vfx/BoardEffectTemplates.h"
@@ -95,6 +96,7 @@ TEST_F(BoardScreenshotTest, ABuildingMidDragShowsItsPreviewEffectAreaResourceIco
 
 TEST_F(BoardScreenshotTest, MidTurnAHighlightedLineBurnsWhileABuildingCollectsItsLandAndRisesUnderItsParachute) {
     play.world.features.IsBurningFilledLinesEnabled = true;
+    play.world.parachuteConfig.ParachuteViews.push_back({ReliefType::BuildingWindmill, "Parachutes/Windmill"});
     const Prefab fire = BoardEffectTemplates::LineFire();
     play.world.burning.SetBurningParticleVfx(play.pools, fire);
     const Prefab highlight = BoardEffectTemplates::LineHighlight();
@@ -112,7 +114,7 @@ TEST_F(BoardScreenshotTest, MidTurnAHighlightedLineBurnsWhileABuildingCollectsIt
     EXPECT_TRUE(Near(PixelAt(*image, rx, ry), Color32(64, 148, 226, 255))) << "an untouched river block";
     // The parachute's canopy over the rising windmill.
     const Vec3 canopy = play.world.flyAway.Flying().front()->Position() + Vec3(0, 1.45f, 0);
-    EXPECT_GE(NearAround(*image, canopy, Color32(246, 108, 72, 255), 6), 4);
+    EXPECT_GE(NearAround(*image, canopy, BoardMeshes::CanopyColor("Parachutes/Windmill"), 6), 4);
     // Fire on the burning line.
     EXPECT_GE(CountNear(*image, PixelRect{0, 0, Width, Height}, Color32(255, 128, 32, 255), 10), 20);
 }
