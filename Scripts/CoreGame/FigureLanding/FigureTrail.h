@@ -23,7 +23,6 @@ public:
 
     // Follows the figure from where it is now, with no past points.
     void Follow(const Figure* figure);
-    void Clear() { _points.clear(); }
     float WidthMultiplier() const { return _widthMultiplier; }
     void SetWidthMultiplier(float multiplier) { _widthMultiplier = multiplier; }
     const Figure* Followed() const { return _figure; }

@@ -21,11 +21,9 @@ class StackelGridSizeProvider;
 // Everything follows the model each frame; the model knows none of it.
 class BoardView final : public Component {
 public:
-    // Cells are drawn on this layer's objects, figures on `figuresLayer` (the pick-up ray's).
-    static constexpr int GroundLayer = 0;
-
-    // The object "StackelBoardObject" with the ground and the views. Everything given must outlive
-    // it; `flyAway` may be null (no parachutes drawn).
+    // The object "StackelBoardObject" with the ground and the views; figures' objects are on
+    // `figuresLayer` (the pick-up ray's). Everything given must outlive it; `flyAway` may be null
+    // (no parachutes drawn).
     static BoardView& Create(const StackelGridSizeProvider& gridSize, Figure::Factory& factory,
                              const BuildingsFlyAwayProcessor* flyAway, int figuresLayer);
 
