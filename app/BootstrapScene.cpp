@@ -26,6 +26,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#if LANDRIX_DEBUG_TOOLS
+#include "core/Core/Installers/DebugInstaller.h"
+#include "engine/ui/CanvasGroup.h"
+#endif
 
 namespace landrix {
 namespace {
@@ -118,6 +122,14 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         core._gamePopupsRoot = &UiKit::Stretch(canvasRoot, "GamePopupsRoot");
         core._systemPopupsRoot = &UiKit::Stretch(canvasRoot, "SystemPopupsRoot");
         core._systemOverlay = &UiKit::Stretch(canvasRoot, "SystemOverlay");
+#if LANDRIX_DEBUG_TOOLS
+        // Above every UI root: while the debug menu is open it dims the game and takes its pointers.
+        RectTransform& debugBackground = UiKit::Stretch(canvasRoot, "DebugBackground");
+        UiKit::Dimmer(debugBackground);
+        auto& debugInstaller = installers.AddComponent<DebugInstaller>();
+        debugInstaller._background = &debugBackground.GetGameObject().AddComponent<CanvasGroup>();
+        DebugInstaller::RegisterTemplates(AssetCatalog::Main());
+#endif
         RectTransform& staticSplash = UiKit::Stretch(*core._systemPopupsRoot, "StaticSplash");
         SplashArt::Draw(staticSplash);
         core._staticSplash = &staticSplash.GetGameObject().AddComponent<Panel>();
@@ -133,6 +145,9 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         boot.SetActive(false);
         auto& bootstrapper = boot.AddComponent<Bootstrapper>();
         bootstrapper._coreInstaller = &core;
+#if LANDRIX_DEBUG_TOOLS
+        bootstrapper._debugInstaller = &debugInstaller;
+#endif
         bootstrapper._debugVersionPanel = &label.GetTransform();
         boot.SetActive(true);
     });

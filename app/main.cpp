@@ -19,6 +19,7 @@
 #include "engine/async/PlayerLoop.h"
 #include "engine/audio/AudioClipImporters.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/gui/GuiRenderHost.h"
 #include "engine/input/Input.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/platform/AppRunner.h"
@@ -156,6 +157,8 @@ int main(int argc, char** argv) {
         landrix::AppRunSettings run;
         run.Frames = options.Frames;
         run.BuildFrame = [&](landrix::DrawList& frame) { frameBuilder.Build(frame); };
+        run.DrawGui = [](landrix::IGui& gui) { landrix::GuiRenderHost::RenderAll(gui); };
+        run.GuiWanted = [] { return landrix::GuiRenderHost::Wanted(); };
         if (options.Screenshot) {
             run.ScreenshotFrame = *options.Frames;
             run.TakeScreenshot = [&](const landrix::Texture& image) {

@@ -28,7 +28,7 @@ void AppRunner::DrawFrame(const AppRunSettings& settings, int frame) {
     _frame.Reset(Screen::Width(), Screen::Height());
     if (settings.BuildFrame) settings.BuildFrame(_frame);
     _platform.Render(_frame);
-    if (settings.DrawGui) _platform.DrawGui(settings.DrawGui);
+    if (settings.DrawGui && (!settings.GuiWanted || settings.GuiWanted())) _platform.DrawGui(settings.DrawGui);
     if (settings.TakeScreenshot && frame == settings.ScreenshotFrame) {
         if (auto pixels = _platform.ReadPixels()) {
             settings.TakeScreenshot(*pixels);

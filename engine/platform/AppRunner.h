@@ -19,6 +19,8 @@ struct AppRunSettings {
     std::function<void(DrawList&)> BuildFrame = {};
     // Draws the debug GUI's pass each frame; none: no debug GUI.
     std::function<void(IGui&)> DrawGui = {};
+    // Whether the debug GUI has anything to draw this frame; none: it always has.
+    std::function<bool()> GuiWanted = {};
     // Given the pixels of frame `ScreenshotFrame` (counted from 1) once they are drawn.
     int ScreenshotFrame = 0;
     std::function<void(const Texture&)> TakeScreenshot = {};

@@ -6,6 +6,11 @@
 
 namespace landrix {
 
+DebugEntryResult VibrationDebug::Draw(Prefs&) {
+    Draw(*IGui::Current());
+    return DebugEntryResult::Nothing;
+}
+
 void VibrationDebug::Draw(IGui& gui) {
     using Type = VibrationService::VibrationType;
     static constexpr std::pair<const char*, Type> Buttons[] = {

@@ -189,6 +189,11 @@ void Wallet::FinishTransactionsCaching() {
     _timers->FinishTransactionsCaching();
 }
 
+DebugEntryResult Wallet::Draw(Prefs&) {
+    Draw(*IGui::Current());
+    return DebugEntryResult::Nothing;
+}
+
 void Wallet::Draw(IGui& gui) {
     if (!_cheatTexts) {
         std::map<std::string, std::string> texts;

@@ -19,6 +19,7 @@
 #include "core/Core/App/Wallet/Handlers/TimerWalletHandler.h"
 #include "core/Core/App/Wallet/IWallet.h"
 #include "core/Core/App/Wallet/SourceData.h"
+#include "core/Core/Diagnostic/IDebugEntry.h"
 #include "engine/di/ITickable.h"
 #include "engine/reactive/Event.h"
 
@@ -33,9 +34,9 @@ class IGui;
 // stored name. Every operation is one batch of records, raised once through OnChanged when it is
 // not empty; each such batch is reported to analytics and makes the next tick save the common
 // profile. Main thread only.
-class Wallet final : public Service, public IWallet, public ITickable {
+class Wallet final : public Service, public IWallet, public ITickable, public IDebugEntry {
 public:
-    LANDRIX_BASE(Service, IWallet, ITickable);
+    LANDRIX_BASE(Service, IWallet, ITickable, IDebugEntry);
 
     using UtcClock = TimerWalletHandler::UtcClock;
     using Amounts = std::vector<std::pair<std::string, double>>;
@@ -179,9 +180,10 @@ public:
 
     // The debug menu's page: one row per configured currency with a text field and buttons that
     // add or remove the amount typed.
-    std::string Name() const { return "Wallet Cheats"; }
-    bool Foldable() const { return true; }
-    float SortingWeight() const { return 1.0f; }
+    std::string Name() const override { return "Wallet Cheats"; }
+    bool Foldable() const override { return true; }
+    float SortingWeight() const override { return 1.0f; }
+    DebugEntryResult Draw(Prefs& prefs) override;
     void Draw(IGui& gui);
 
 protected:
