@@ -2,11 +2,16 @@
 
 #include <mutex>
 
+#include "Scripts/CoreIntegration/Analytics/LevelEndEvent.h"
+#include "Scripts/CoreIntegration/Analytics/LevelStartEvent.h"
+#include "Scripts/CoreIntegration/Analytics/LineCompletedEvent.h"
+#include "Scripts/CoreIntegration/Analytics/ResourceCollectEvent.h"
 #include "Scripts/CoreIntegration/Audio/GameSoundTypes.h"
 #include "Scripts/CoreIntegration/Configs/ApplicationConfig.h"
 #include "Scripts/CoreIntegration/Configs/FeaturesConfig.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Tweens/TweenAnimationTypes.h"
+#include "core/Core/Analytics/AnalyticsEventCatalogue.h"
 #include "engine/meta/Describe.h"
 
 namespace landrix {
@@ -27,6 +32,15 @@ void RegisterGameTypes() {
         Describe<FeaturesConfig>("FeaturesConfig")
             .Base<ConfigSection>()
             .Field("IsBurningFilledLinesEnabled", &FeaturesConfig::IsBurningFilledLinesEnabled);
+        AnalyticsEventCatalogue::Register(LevelEndEvent::Attribute.Name,
+                                          {LevelEndEvent::LEVEL_NUMBER, LevelEndEvent::LEVEL_RESULT,
+                                           LevelEndEvent::EXIT_REASON, LevelEndEvent::GOAL, LevelEndEvent::PROGRESS,
+                                           LevelEndEvent::FIGURES_DROPPED_COUNT});
+        AnalyticsEventCatalogue::Register(LevelStartEvent::Attribute.Name, {LevelStartEvent::LEVEL_NUMBER});
+        AnalyticsEventCatalogue::Register(LineCompletedEvent::Attribute.Name, {LineCompletedEvent::LEVEL});
+        AnalyticsEventCatalogue::Register(ResourceCollectEvent::Attribute.Name,
+                                          {ResourceCollectEvent::LEVEL, ResourceCollectEvent::RESOURCE,
+                                           ResourceCollectEvent::AMOUNT});
     });
 }
 

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/Core/App/Config/ConfigGUI.h"
 #include "core/Core/App/Config/ConfigHelper.h"
 #include "engine/app/Application.h"
 #include "engine/async/WhenAll.h"
+#include "engine/gui/IGui.h"
 
 namespace landrix {
 
@@ -35,6 +37,17 @@ void ConfigService::SaveCurrentConfigOnDevice() {
 void ConfigService::DeleteConfigsFromPersistentData() {
     auto& application = Application::Main();
     ConfigHelper::DeleteCache(application.PersistentDataPath(), application.Version());
+}
+
+DebugEntryResult ConfigService::Draw(Prefs& prefs) {
+    auto& gui = *IGui::Current();
+    if (gui.Button("ResetCurrentConfigToDefault")) {
+        DeleteConfigsFromPersistentData();
+        return DebugEntryResult::Restart;
+    }
+    ConfigGUI::DrawAllEntries(prefs, _configs);
+    if (gui.Changed()) SaveCurrentConfigOnDevice();
+    return DebugEntryResult::Nothing;
 }
 
 }  // namespace landrix

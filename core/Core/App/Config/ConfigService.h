@@ -6,15 +6,17 @@
 
 #include "core/Core/App/Config/ConfigSection.h"
 #include "core/Core/App/Services/Service.h"
+#include "core/Core/Diagnostic/IDebugEntry.h"
 
 namespace landrix {
 
 // Fills every bound configuration section at start-up, each from its device cache when there is
 // one, else from its shipped copy, then tells each that it is loaded; writes and deletes the
-// device cache. Sections belong to the container and outlive the service.
-class ConfigService : public Service {
+// device cache. Sections belong to the container and outlive the service. Its debug entry
+// "Configs" is the configuration editor over every section.
+class ConfigService : public Service, public IDebugEntry {
 public:
-    LANDRIX_BASE(Service);
+    LANDRIX_BASE(Service, IDebugEntry);
     // Every bound section, in binding order.
     void Construct(std::vector<ConfigSection*> configs) { _configs = std::move(configs); }
 
@@ -25,6 +27,13 @@ public:
     void SaveCurrentConfigOnDevice();
     // Deletes the current version's cache directory with everything in it, when it exists.
     void DeleteConfigsFromPersistentData();
+
+    std::string Name() const override { return "Configs"; }
+    bool Foldable() const override { return true; }
+    float SortingWeight() const override { return 1.0f; }
+    // "ResetCurrentConfigToDefault" deletes the device cache and asks for a restart; otherwise the
+    // editor, then a save of every section when anything changed in the pass.
+    DebugEntryResult Draw(Prefs& prefs) override;
 
 protected:
     Task<> InitializeAsync() override;
