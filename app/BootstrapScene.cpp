@@ -138,7 +138,8 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         RectTransform& labelRect = UiKit::Rect(canvasRoot, "DevVersionLabel", Vec2(0, 0), Vec2(20, 20), Vec2(360, 70));
         GameObject& label = labelRect.GetGameObject();
         label.SetActive(false);
-        label.AddComponent<VersionPanel>()._openDebug = &UiKit::SecondaryButton(labelRect, "", Vec2(0, 0), Vec2(360, 70));
+        auto& versionPanel = label.AddComponent<VersionPanel>();
+        versionPanel._openDebug = &UiKit::SecondaryButton(labelRect, "", Vec2(0, 0), Vec2(360, 70));
         GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
         GameObject::Create("App").AddComponent<StartupReportApp>();
         auto& boot = GameObject::Create("Bootstrapper");
@@ -146,6 +147,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         auto& bootstrapper = boot.AddComponent<Bootstrapper>();
         bootstrapper._coreInstaller = &core;
 #if LANDRIX_DEBUG_TOOLS
+        debugInstaller._versionPanel = &versionPanel;
         bootstrapper._debugInstaller = &debugInstaller;
 #endif
         bootstrapper._debugVersionPanel = &label.GetTransform();

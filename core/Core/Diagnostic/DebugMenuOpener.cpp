@@ -3,19 +3,25 @@
 #include <algorithm>
 
 #include "core/Core/Diagnostic/DebugMenu.h"
+#include "core/Core/UI/Controls/VersionPanel.h"
 #include "engine/async/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace landrix {
 
-void DebugMenuOpener::Construct(DebugMenu& debugMenu, Id<"DEBUG_BACKGROUND", CanvasGroup> background) {
+void DebugMenuOpener::Construct(DebugMenu& debugMenu, VersionPanel& versionPanel,
+                                Id<"DEBUG_BACKGROUND", CanvasGroup> background) {
     _debugMenu = &debugMenu;
+    _versionPanel = &versionPanel;
     _sceneObject = &background.Get().GetGameObject();
 }
 
 void DebugMenuOpener::Initialize() {
+    if (Button* button = _versionPanel->OpenDebug())
+        button->OnClick().Subscribe([this] { _debugMenu->Open(); }).AddTo(_disposables);
     _lastTapTime = 0.0;
     _lowPassFilterFactor = AccelerometerUpdateInterval / LowPassKernelWidthInSeconds;
     _shakeDetectionThreshold *= _shakeDetectionThreshold;

@@ -13,10 +13,11 @@ namespace landrix {
 class CanvasGroup;
 class DebugMenu;
 class GameObject;
+class VersionPanel;
 
-// Opens the debug menu on a developer's gesture: the release of F8, exactly three touches held
-// for more than 1.5 seconds of game time, or a shake of the device while shake detection is on.
-// None of them opens a menu that is already open.
+// Opens the debug menu on a developer's gesture: a click of the version panel's debug button, the
+// release of F8, exactly three touches held for more than 1.5 seconds of game time, or a shake of
+// the device while shake detection is on. Only the button opens a menu that is already open.
 class DebugMenuOpener final : public IInitializable, public ITickable, public IDisposable {
 public:
     LANDRIX_INTERFACES(IInitializable, ITickable, IDisposable);
@@ -25,7 +26,7 @@ public:
     static constexpr float LowPassKernelWidthInSeconds = 1.0f;
     static constexpr double TouchHoldSeconds = 1.5;
 
-    void Construct(DebugMenu& debugMenu, Id<"DEBUG_BACKGROUND", CanvasGroup> background);
+    void Construct(DebugMenu& debugMenu, VersionPanel& versionPanel, Id<"DEBUG_BACKGROUND", CanvasGroup> background);
 
     void Initialize() override;
     void Tick() override;
@@ -36,6 +37,7 @@ private:
 
     CompositeDisposable _disposables;
     DebugMenu* _debugMenu = nullptr;
+    VersionPanel* _versionPanel = nullptr;
     GameObject* _sceneObject = nullptr;
     double _lastTapTime = 0.0;
     float _shakeDetectionThreshold = 2.0f;

@@ -4,6 +4,7 @@
 #include "core/Core/Diagnostic/DebugMenuOpener.h"
 #include "core/Core/Extensions/ContainerExtensions.h"
 #include "core/Core/Info/BuildInfoDrawer.h"
+#include "core/Core/UI/Controls/VersionPanel.h"
 #include "core/Core/Vibration/VibrationDebug.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/Container.h"
@@ -23,6 +24,8 @@ void DebugInstaller::InstallBindings(Container& container) {
     container.Bind<CanvasGroup>().FromInstance(*_background).WithId(DebugMenu::BackgroundId);
     container.Bind<LogConsole>().FromInstance(Instantiate<LogConsole>(_consolePath));
     container.Bind<FpsMemoryOverlay>().FromInstance(Instantiate<FpsMemoryOverlay>(_overlayPath));
+    if (!_versionPanel) throw ContainerException("The debug installer has no version panel set");
+    container.Bind<VersionPanel>().FromInstance(*_versionPanel);
     ContainerExtensions::BindCustomClass<DebugMenu>(container);
     ContainerExtensions::BindCustomClass<DebugMenuOpener>(container);
     ContainerExtensions::BindCustomClass<BuildInfoDrawer>(container);

@@ -7,10 +7,11 @@ namespace landrix {
 
 class AssetCatalog;
 class CanvasGroup;
+class VersionPanel;
 
 // Wires the debug tooling into the root container: the GUI pass support, the debug background,
 // the log console and the FPS and memory overlay (made from their templates under this object),
-// the debug menu, its opener and the debug tooling's own entries. The start-up runs it after the
+// the version panel, the debug menu, its opener and the debug tooling's own entries. The start-up runs it after the
 // core installer, in development builds only.
 class DebugInstaller : public MonoInstaller {
 public:
@@ -21,6 +22,7 @@ public:
     CanvasGroup* _background = nullptr;
     ResourceRef _consolePath{ConsoleTemplate};
     ResourceRef _overlayPath{OverlayTemplate};
+    VersionPanel* _versionPanel = nullptr;
 
     void InstallBindings(Container& container) override;
 

@@ -12,6 +12,7 @@
 #include "core/Core/Diagnostic/DebugMenu.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Installers/CoreInstaller.h"
+#include "core/Core/UI/Controls/VersionPanel.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetCatalog.h"
@@ -87,6 +88,7 @@ protected:
             auto& debugRoot = GameObject::Create("Debug");
             installer = &debugRoot.AddComponent<DebugInstaller>();
             installer->_background = &GameObject::Create("DebugBackground").AddComponent<CanvasGroup>();
+            installer->_versionPanel = &GameObject::Create("VersionPanel").AddComponent<VersionPanel>();
             auto& boot = GameObject::Create("Bootstrapper");
             boot.SetActive(false);
             auto& bootstrapper = boot.AddComponent<Bootstrapper>();
@@ -155,6 +157,7 @@ TEST_F(DebugInstallerTest, ATemplatePathSetOnTheInstallerReplacesTheDefault) {
     scenes.CreateScene("Test");
     DebugInstaller& custom = GameObject::Create("Debug").AddComponent<DebugInstaller>();
     custom._background = &GameObject::Create("Background").AddComponent<CanvasGroup>();
+    custom._versionPanel = &GameObject::Create("VersionPanel").AddComponent<VersionPanel>();
     custom._consolePath = ResourceRef("Custom/Console");
     Container container;
     custom.InstallBindings(container);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Core/UI/Controls/VersionPanel.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "tests/core/Core/Diagnostic/DebugMenuFixture.h"
 
 namespace landrix {
@@ -18,8 +21,22 @@ protected:
     ScriptedInput source;
     Subscription sourceAdded = input.AddSource(source);
 
-    void BindMore(Container& bound) override { ContainerExtensions::BindCustomClass<DebugMenuOpener>(bound); }
+    VersionPanel* panel = nullptr;
+    Button* openDebug = nullptr;
 
+    void BindMore(Container& bound) override {
+        auto& label = GameObject::Create("VersionPanel");
+        panel = &label.AddComponent<VersionPanel>();
+        openDebug = &GameObject::Create("OpenDebug", &label.GetTransform()).AddComponent<Button>();
+        panel->_openDebug = openDebug;
+        bound.Bind<VersionPanel>().FromInstance(*panel);
+        ContainerExtensions::BindCustomClass<DebugMenuOpener>(bound);
+    }
+
+    void Click() {
+        PointerEventData click;
+        openDebug->OnPointerClick(click);
+    }
     void StartStill(Vec3 acceleration = Vec3(0, 0, -1)) {
         source.Tilt(acceleration);
         loop.Frame();
@@ -42,6 +59,22 @@ TEST_F(DebugMenuOpenerTest, ReleasingF8OpensTheMenuOnceAndNotAgainWhileOpen) {
     source.Tap(KeyCode::F8);
     loop.Frames(2);
     EXPECT_EQ(ads.Holds, 1);
+}
+
+TEST_F(DebugMenuOpenerTest, TheVersionPanelsButtonOpensTheMenuWhetherOrNotItIsOpen) {
+    StartStill();
+    Click();
+    EXPECT_TRUE(menu->IsOpen());
+    Click();
+    EXPECT_TRUE(menu->IsOpen());
+    // Opening an open menu keeps one banner hold, so closing gives the banner back.
+    EXPECT_EQ(ads.Holds, 1);
+    menu->Close();
+    EXPECT_EQ(ads.Holds, 0);
+    // Once the opener is gone, so is its subscription.
+    container.reset();
+    Click();
+    EXPECT_FALSE(background->BlocksRaycasts());
 }
 
 TEST_F(DebugMenuOpenerTest, ThreeTouchesOpenOnlyWhenHeldLongerThanASecondAndAHalf) {
