@@ -2,6 +2,7 @@
 
 #include "core/Core/Diagnostic/DebugMenu.h"
 #include "core/Core/Diagnostic/DebugMenuOpener.h"
+#include "core/Core/Diagnostic/Entries/DiagnosticEntry.h"
 #include "core/Core/Extensions/ContainerExtensions.h"
 #include "core/Core/Info/BuildInfoDrawer.h"
 #include "core/Core/UI/Controls/VersionPanel.h"
@@ -29,6 +30,7 @@ void DebugInstaller::InstallBindings(Container& container) {
     ContainerExtensions::BindCustomClass<DebugMenu>(container);
     ContainerExtensions::BindCustomClass<DebugMenuOpener>(container);
     ContainerExtensions::BindCustomClass<BuildInfoDrawer>(container);
+    ContainerExtensions::BindCustomClass<DiagnosticEntry>(container);
     ContainerExtensions::BindCustomClass<VibrationDebug>(container);
 }
 
