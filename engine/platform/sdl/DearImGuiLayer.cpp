@@ -19,7 +19,10 @@ ImFont* AddFont(ImGuiIO& io, const std::filesystem::path& path, float size) {
         Log::Error("Debug GUI font not found: " + path.string());
         return nullptr;
     }
-    return io.Fonts->AddFontFromFileTTF(path.string().c_str(), size, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+    // Latin and Cyrillic, and the arrows and triangles the debug tools draw (foldouts, list moves, resets).
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2190, 0x21FF, 0x25A0, 0x25FF,
+                                     0x2DE0, 0x2DFF, 0xA640, 0xA69F, 0};
+    return io.Fonts->AddFontFromFileTTF(path.string().c_str(), size, nullptr, ranges);
 }
 
 void MapKeys(ImGuiIO& io) {
