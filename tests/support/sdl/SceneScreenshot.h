@@ -21,9 +21,7 @@ namespace landrix::testing {
 
 class SceneScreenshot : public ::testing::Test {
 protected:
-    // `fonts` for a debug GUI drawn over the scene.
-    SceneScreenshot(int width, int height, GuiFonts fonts = {})
-        : window(width, height, std::move(fonts)), _width(width), _height(height) {
+    SceneScreenshot(int width, int height) : window(width, height), _width(width), _height(height) {
         Screen::SetResolution(width, height);
         IGlyphSource::SetCurrent(&glyphs);
     }
