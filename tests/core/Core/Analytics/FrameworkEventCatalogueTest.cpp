@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "core/Core/Analytics/AnalyticsEventCatalogue.h"
 #include "core/Core/Analytics/Events/AdRevenueEvent.h"
 #include "core/Core/Analytics/Events/AdWatchEvent.h"
 #include "core/Core/Analytics/Events/BannerClickEvent.h"
@@ -58,6 +61,20 @@ TEST_P(FrameworkEventCatalogueTest, WireNameUniquenessAndParametersInOrder) {
     EXPECT_EQ(event->IsUnique(), c.unique);
     EXPECT_EQ(Kinds(event->GetParams()), c.kinds);
     EXPECT_EQ(event->GetParams().ToJsonText(), c.json);
+}
+
+// The configuration editor offers exactly the parameters the event sends, so a switch never
+// names a parameter that does not exist and none goes unswitchable.
+TEST_P(FrameworkEventCatalogueTest, TheEditorsCatalogueListsTheParametersTheEventSends) {
+    const auto& c = GetParam();
+    const auto event = c.make();
+    std::set<std::string> sent;
+    for (const auto& [name, value] : event->GetParams()) sent.insert(name);
+    const auto& entries = AnalyticsEventCatalogue::Entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const auto& candidate) { return candidate.Name == c.wireName; });
+    ASSERT_NE(entry, entries.end()) << c.wireName;
+    EXPECT_EQ(std::set<std::string>(entry->Parameters.begin(), entry->Parameters.end()), sent);
 }
 
 const AdPlacementInfo placement("shop_spot", "coins", 3, 1);
