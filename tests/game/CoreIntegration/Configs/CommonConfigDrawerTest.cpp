@@ -8,6 +8,7 @@
 
 #include "Scripts/CoreGame/Configs/CoreGameTypes.h"
 #include "Scripts/CoreIntegration/GameTypes.h"
+#include "core/Core/App/Config/ConfigHelper.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Utilities/Engine/Prefs.h"
 #include "engine/app/Application.h"
@@ -119,6 +120,14 @@ TEST_F(CommonConfigDrawerTest, RowsShowTheNameReadOnlyAndTheDefaultOnlyForCurren
     gui.EditText("Default:", "25", 2);
     Pass();
     EXPECT_EQ(Money()->Default, 25);
+
+    // Saved as the Configs entry saves, and read back as the next start reads it.
+    ConfigHelper::SaveSectionToPersistentData(config);
+    CommonConfig reread;
+    ASSERT_TRUE(ConfigHelper::TryPopulateFromPersistentDataTo(reread));
+    EXPECT_EQ(Names(reread.Currencies), (std::vector<std::string>{"Soft", "Hard", "None", "Money", "Crystals"}));
+    EXPECT_EQ(reread.GetCurrencySettings("Money")->Default, 25);
+    EXPECT_EQ(reread.GetCurrencySettings("Hard")->ValueType, CurrencyValueType::Timer);
 }
 
 TEST_F(CommonConfigDrawerTest, DetailsEditTheTrackingFlagsAndTheIconsOfCurrenciesOnly) {

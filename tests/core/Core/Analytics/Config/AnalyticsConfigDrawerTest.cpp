@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Core/App/Config/ConfigHelper.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Utilities/Engine/Prefs.h"
 #include "engine/app/Application.h"
@@ -118,6 +119,14 @@ TEST_F(AnalyticsConfigDrawerTest, AParameterSwitchedOffStaysOffWhileItsEventIsOf
     Pass();
     Pass();
     EXPECT_EQ(gui.Find(GuiElementKind::Toggle, "balance")->Value, "off");
+
+    // Saved as the Configs entry saves, and read back as the next start reads it.
+    ConfigHelper::SaveSectionToPersistentData(config);
+    AnalyticsConfig reread;
+    ASSERT_TRUE(ConfigHelper::TryPopulateFromPersistentDataTo(reread));
+    EXPECT_EQ(reread.AttributionDriverData.EventsData,
+              (std::set<EventData>{Rule("Currency Add", false, {"balance"})}));
+    EXPECT_EQ(reread.AttributionDriverData.EventsData.begin()->DisabledParams, std::set<std::string>{"balance"});
 }
 
 TEST_F(AnalyticsConfigDrawerTest, EventsWithoutParametersShowTheirSwitchAlone) {
