@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,18 @@ TEST(AppRunner, EachFramePumpsEventsBeforeTheFrameRunsThenRendersAndPresents) {
               (std::vector<std::string>{"pump", "frame 1", "render 540x960", "gui", "present",  //
                                         "pump", "frame 2", "render 540x960", "gui", "present"}));
     EXPECT_EQ(fixture.platform.Commands, (std::vector<std::size_t>{1, 1})) << "the list starts empty each frame";
+}
+
+TEST(AppRunner, TheDebugGuiRunsOnlyInFramesWhereItHasSomethingToDraw) {
+    RunnerFixture fixture;
+    AppRunSettings settings;
+    settings.Frames = 3;
+    settings.DrawGui = [](IGui& gui) { gui.Label("menu"); };
+    int frame = 0;
+    settings.GuiWanted = [&frame] { return ++frame == 2; };
+    fixture.runner.Run(settings);
+    EXPECT_EQ(std::count(fixture.platform.Trace.begin(), fixture.platform.Trace.end(), "gui"), 1);
+    EXPECT_EQ(fixture.platform.Trace[7], "gui") << "in the second frame, after its render";
 }
 
 TEST(AppRunner, WithoutAFrameCountItRunsUntilTheApplicationQuits) {
