@@ -121,6 +121,23 @@ TEST_F(DebugMenuTest, EntryResultsCloseRestartOrQuitAndOnlyCloseStopsThePass) {
     }
 }
 
+TEST_F(DebugMenuTest, WithoutAReloaderRestartLoadsTheStartUpSceneInPlaceOfEveryScene) {
+    int builds = 0;
+    scenes.RegisterScene("Bootstrap", [&builds](Scene) { ++builds; });
+    Start();
+    menu->Open();
+    gui.Press("Restart");
+    Pass();
+    // The rest of the pass ran on the live menu; the load lands on a later frame.
+    EXPECT_NE(gui.Find(GuiElementKind::Toggle, "Wights"), nullptr);
+    EXPECT_EQ(builds, 0);
+    container.reset();
+    loop.Frames(3);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(scenes.SceneCount(), 1);
+    EXPECT_EQ(scenes.GetActiveScene().Name(), "Bootstrap");
+}
+
 TEST_F(DebugMenuTest, TheInitializationTabListsEveryServiceWhileOneIsNotReady) {
     LogCapture quiet;
     StateService ready(false);
