@@ -1,5 +1,7 @@
 #include "app/BootstrapScene.h"
 
+#include "Scripts/CoreIntegration/Installers/BootstrapInstaller.h"
+
 #include "core/Core/App/Localization/LocaleSelector.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Bootstrapper.h"
@@ -106,6 +108,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         settings._audioConfig = AudioConfig::Load(AssetCatalog::Main());
         context.Installers().push_back(&settings);
         context.Installers().push_back(&installers.AddComponent<CorePanelsInstaller>());
+        context.Installers().push_back(&installers.AddComponent<BootstrapInstaller>());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
         // One overlay canvas holds every UI root, drawn in this order: the game's popups, the

@@ -1,6 +1,6 @@
 #include "engine/async/Task.h"
 
-#include "engine/app/Log.h"
+#include "engine/async/UnobservedTaskExceptions.h"
 
 namespace landrix {
 
@@ -17,7 +17,7 @@ bool IsOperationCanceled(const std::exception_ptr& error) {
 
 namespace detail {
 
-void ReportUnhandled(std::exception_ptr error) { Log::Exception(std::move(error)); }
+void ReportUnhandled(std::exception_ptr error) { UnobservedTaskExceptions::Report(error); }
 
 void Detached::promise_type::unhandled_exception() const noexcept { ReportUnhandled(std::current_exception()); }
 

@@ -1,12 +1,8 @@
-# Runs landrix headless through start-up and the first module switches, and checks what the splash
-# and the loading screen did: the slider's targets, each a progress step's value, end at 100 once
-# start-up has finished, and only then does a module switch show the loading screen.
-execute_process(COMMAND "${LANDRIX}" --headless --frames 600 --data-dir "${WORK}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "landrix exited with ${result}:\n${log}")
-endif()
+# Reads the log of landrix's headless run against the local backend (the start-up test writes it)
+# and checks what the splash and the loading screen did: the slider's targets, each a progress
+# step's value, end at 100 once start-up has finished, and only then does a module switch show the
+# loading screen.
+file(READ "${LOG}" log)
 string(REGEX MATCHALL "Splash progress [0-9]+|start-up finished|the loading screen covers" events "${log}")
 set(targets "")
 set(finished_at -1)

@@ -13,6 +13,15 @@
 
 namespace landrix::testing {
 
+// Moves the transport's transfers on until they end (at most `limitSeconds` of real time), with
+// the frame loop's clock standing still, as if the backend answered at once.
+inline void SettleTransfers(CurlHttpTransport& transport, double limitSeconds = 3.0) {
+    const auto start = std::chrono::steady_clock::now();
+    while (transport.PendingCount() > 0 &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limitSeconds)
+        transport.Poll();
+}
+
 struct BackendLoop {
     ManualLoop frames;
     backend::LocalBackend backend;
@@ -39,10 +48,7 @@ struct BackendLoop {
     // of real time) with the loop's clock standing still, as if the backend answered at once.
     void FrameSettled(double limitSeconds = 3.0) {
         frames.Frame();
-        const auto start = std::chrono::steady_clock::now();
-        while (transport.PendingCount() > 0 &&
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < limitSeconds)
-            transport.Poll();
+        SettleTransfers(transport, limitSeconds);
     }
 };
 

@@ -6,12 +6,22 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "support/GameStateModel.h"
 
 namespace landrix::testing {
 
+// The framework's panel bindings and, in the game's place, the framework's own game-state model.
+class CoreSceneInstaller final : public CorePanelsInstaller {
+public:
+    void InstallBindings(Container& container) override {
+        CorePanelsInstaller::InstallBindings(container);
+        container.BindInterfacesTo<GameStateModel>().AsCached();
+    }
+};
+
 // The scene content the core installer binds (the system camera, the three UI roots, the static
-// logo) and the framework's panel bindings the system view needs; install the returned installer
-// before the core installer.
+// logo) and the installer of what the game's installers would bind first; install the returned
+// installer before the core installer.
 inline CorePanelsInstaller& FillCoreSceneContent(CoreInstaller& core) {
     core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
     core._gamePopupsRoot = &GameObject::Create("GamePopups").AddComponent<RectTransform>();
@@ -20,7 +30,7 @@ inline CorePanelsInstaller& FillCoreSceneContent(CoreInstaller& core) {
     auto& logo = GameObject::Create("StaticSplash", &core._systemPopupsRoot->GetTransform());
     logo.AddComponent<RectTransform>();
     core._staticSplash = &logo.AddComponent<Panel>();
-    return GameObject::Create("Panels").AddComponent<CorePanelsInstaller>();
+    return GameObject::Create("Panels").AddComponent<CoreSceneInstaller>();
 }
 
 }  // namespace landrix::testing

@@ -44,6 +44,10 @@ public:
     // "<wire name> (<class>) with params:" and one "name: json" line a parameter, or "Empty".
     std::string ToString() const;
 
+    // A copy keeps the names and parameters; the hub sends copies so that the caller's event is not changed.
+    AnalyticsEvent(const AnalyticsEvent&) = default;
+    AnalyticsEvent& operator=(const AnalyticsEvent&) = default;
+
     static EventNames GetName(const AnalyticsEventAttribute& attribute);
     template <class TEvent>
     static EventNames GetName() {
@@ -53,8 +57,6 @@ public:
 protected:
     explicit AnalyticsEvent(const AnalyticsEventAttribute& attribute)
         : _names(GetName(attribute)), _isUnique(attribute.IsUnique) {}
-    AnalyticsEvent(const AnalyticsEvent&) = default;
-    AnalyticsEvent& operator=(const AnalyticsEvent&) = default;
 
 private:
     EventNames _names;

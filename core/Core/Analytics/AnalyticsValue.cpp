@@ -33,6 +33,16 @@ void AnalyticsParams::Remove(std::string_view name) {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.first == name; });
 }
 
+std::string AnalyticsParams::TextOf(std::string_view name) const {
+    const AnalyticsValue* value = Find(name);
+    return value && !value->IsNull() ? value->ToPlainText() : std::string();
+}
+
+double AnalyticsParams::NumberOf(std::string_view name) const {
+    const AnalyticsValue* value = Find(name);
+    return value ? value->ToDouble().value_or(0.0) : 0.0;
+}
+
 bool operator==(const AnalyticsParams& a, const AnalyticsParams& b) {
     return a._entries == b._entries;
 }

@@ -29,6 +29,10 @@ public:
     const AnalyticsValue* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
     void Remove(std::string_view name);
+    // The value's plain text; empty when the name is missing or null.
+    std::string TextOf(std::string_view name) const;
+    // The value as a number; 0 when the name is missing, null or not a number.
+    double NumberOf(std::string_view name) const;
 
     bool Empty() const { return _entries.empty(); }
     std::size_t Size() const { return _entries.size(); }

@@ -33,6 +33,8 @@ private:
     void BindApplication(Container& container);
     void BindSharedObjects(Container& container);
     void BindFrameworkObjects(Container& container);
+    // The backend client: the transport, the server clock and the server service.
+    void BindBackend(Container& container);
     void BindServices(Container& container);
 };
 

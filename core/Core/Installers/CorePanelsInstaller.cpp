@@ -1,9 +1,13 @@
 #include "core/Core/Installers/CorePanelsInstaller.h"
 
+#include "core/Core/App/ConsentFlow/GdprPanel.h"
+#include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/Network/NoInternetPopup.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
+#include "core/Core/Social/SocialConfig.h"
+#include "core/Core/System/IPlatformNavigationStack.h"
 #include "core/Core/UI/Popups/Popup.h"
 #include "core/Core/UI/Purchases/NothingToRestorePopup.h"
 #include "core/Core/UI/Purchases/PurchaseFailedPopup.h"
@@ -19,6 +23,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     CoreExtensions::BindPanel<Panel>(container, _spin, Root::Overlay, none, BaseApp::SPIN_ID);
     CoreExtensions::BindPanel<ExitPopup>(container, _exitPopup, Root::System, none);
     CoreExtensions::BindPanel<UpdateMePanel>(container, _updateMe, Root::System, none);
+    CoreExtensions::BindPanel<GdprPanel>(container, _gdpr, Root::System, none);
     CoreExtensions::BindPanel<NoInternetPopup>(container, _noInternet, Root::System, none);
     CoreExtensions::BindPanel<Panel>(container, _loading, Root::System, none, BaseApp::LOADING);
     CoreExtensions::BindPanel<Panel>(container, _appSplash, Root::System, none, BaseApp::APP_SPLASH);

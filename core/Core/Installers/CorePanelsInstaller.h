@@ -12,6 +12,7 @@ class CorePanelsInstaller : public MonoInstaller {
 public:
     // Scene content: the template of each panel. The screens of later parts of the game add
     // their own rows.
+    CatalogRef _gdpr{KnownGuids::GDPR};
     CatalogRef _loading{KnownGuids::LOADING};
     CatalogRef _appSplash{KnownGuids::APP_SPLASH};
     CatalogRef _consentBackground{KnownGuids::CONSENT_BACKGROUND};

@@ -1,5 +1,6 @@
 #include "core/Core/Network/NetworkService.h"
 
+#include "core/Core/UI/SystemView/SystemView.h"
 #include "engine/async/OperationCanceled.h"
 #include "engine/async/PlayerLoop.h"
 #include "engine/async/Waits.h"
@@ -10,6 +11,11 @@ void NetworkService::Construct(CommonConfig& commonConfig, IHttpTransport& trans
     _config = &commonConfig;
     _transport = &transport;
     _osReachability = osReachability;
+}
+
+void NetworkService::DeclareRequirements(std::vector<RequireServiceAttribute>& requirements) const {
+    Service::DeclareRequirements(requirements);
+    requirements.push_back(RequireServiceAttribute::Of<SystemView>());
 }
 
 Task<> NetworkService::InitializeAsync() {

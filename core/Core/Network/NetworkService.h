@@ -38,6 +38,7 @@ public:
     void Construct(CommonConfig& commonConfig, IHttpTransport& transport, IOsReachability* osReachability);
 
     std::string LogTag() const override { return "Network"; }
+    void DeclareRequirements(std::vector<RequireServiceAttribute>& requirements) const override;
 
     const ReactiveProperty<NetworkState>& Reachability() const { return _reachability; }
     bool IsNetworkReachable() const { return _reachability.Value() == NetworkState::Reachable; }

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "core/Core/App/Config/ConfigService.h"
+#include "core/Core/App/ConsentFlow/Gdpr.h"
 #include "core/Core/App/Profile/ProfileService.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Network/NetworkService.h"
 #include "core/Core/Server/CommandsHandler.h"
+#include "core/Core/Network/NoInternetService.h"
 #include "core/Core/Server/OauthStrategy.h"
 #include "core/Core/Server/PermanentAndVolatileStrategy.h"
 #include "core/Core/Server/ProfileStrategy.h"
@@ -21,7 +23,6 @@
 namespace landrix {
 
 ServerService::ServerService() = default;
-ServerService::~ServerService() = default;
 
 void ServerService::Construct(NetworkService& networkService, CommonConfig& commonConfig, CommonProfile& commonProfile,
                               CommandsHandler& commandsHandler, ConfigService& configService,
@@ -38,10 +39,14 @@ void ServerService::Construct(NetworkService& networkService, CommonConfig& comm
     _crashReporter = crashReporter;
 }
 
+ServerService::~ServerService() { _lifetime.Cancel(); }
+
 void ServerService::DeclareRequirements(std::vector<RequireServiceAttribute>& requirements) const {
     Service::DeclareRequirements(requirements);
     requirements.push_back(RequireServiceAttribute::Of<ConfigService>());
     requirements.push_back(RequireServiceAttribute::Of<ProfileService>());
+    requirements.push_back(RequireServiceAttribute::Of<NoInternetService>());
+    requirements.push_back(RequireServiceAttribute::Of<Gdpr>());
 }
 
 StrategyContext ServerService::Context() {
@@ -75,23 +80,25 @@ Task<> ServerService::RefreshToken() {
 
 Task<> ServerService::SendProfileToServer(std::string data) {
     Task<> previous = _lastUpload;
-    _lastUpload = UploadAfter(std::move(previous), std::move(data));
+    _lastUpload = UploadAfter(std::move(previous), std::move(data), _lifetime.Token());
     return _lastUpload;
 }
 
-Task<> ServerService::UploadAfter(Task<> previous, std::string data) {
+Task<> ServerService::UploadAfter(Task<> previous, std::string data, CancellationToken lifetime) {
     try {
         co_await previous;
     } catch (...) {
         // The earlier upload's failure is its own caller's to report; this one goes on.
     }
-    if (!_refreshStep || !_profileStep) co_return;
+    // The service may have gone while the earlier upload ran (the application quitting).
+    if (lifetime.IsCancellationRequested() || !_refreshStep || !_profileStep) co_return;
     if (_refreshStep->IsTokenExpired()) co_await RefreshToken();
+    if (lifetime.IsCancellationRequested()) co_return;
     co_await _profileStep->SendProfileToServer(std::move(data));
 }
 
-void ServerService::LogEvent(std::string eventData) {
-    if (_analyticsStep) _analyticsStep->LogEvent(std::move(eventData)).Forget();
+void ServerService::LogEvent(const std::string& eventData) {
+    if (_analyticsStep) _analyticsStep->LogEvent(eventData).Forget();
 }
 
 Task<> ServerService::MakeCommandsLogic() {
@@ -105,7 +112,7 @@ Task<> ServerService::MakeCommandsLogic() {
 
 Task<> ServerService::InitializeAsync() {
     auto reachable = [this] { return _networkService->IsNetworkReachable(); };
-    co_await WaitUntil(reachable);
+    co_await WaitUntil(reachable, _lifetime.Token());
 
     if (_environmentOverride) {
         std::tie(_isEditor, _environment) = *_environmentOverride;

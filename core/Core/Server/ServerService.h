@@ -20,9 +20,11 @@
 #include "core/Core/App/Services/Service.h"
 #include "core/Core/Server/BaseStrategy.h"
 #include "core/Core/Server/ClientDeviceInfo.h"
+#include "core/Core/Server/IAnalyticsEventUploader.h"
 #include "core/Core/Server/ITokenRefresher.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/async/CancellationToken.h"
 
 namespace landrix {
 
@@ -39,9 +41,9 @@ class RefreshTokenStrategy;
 class RemoteConfigStrategy;
 class SupportCommandsStrategy;
 
-class ServerService final : public Service, public ITokenRefresher {
+class ServerService final : public Service, public ITokenRefresher, public IAnalyticsEventUploader {
 public:
-    LANDRIX_BASE(Service, ITokenRefresher);
+    LANDRIX_BASE(Service, ITokenRefresher, IAnalyticsEventUploader);
 
     ServerService();
     ~ServerService() override;
@@ -65,7 +67,7 @@ public:
     // renewing an expiring token first. Nothing is sent while the game-state step does not exist.
     Task<> SendProfileToServer(std::string data);
     // Starts the upload of an analytics text; dropped while the analytics step does not exist.
-    void LogEvent(std::string eventData);
+    void LogEvent(const std::string& eventData) override;
     // Game-state texts the game-state step downloaded.
     Observable<std::string> ProfileUpdatedFromServer() const { return _profileUpdatedFromServer.AsObservable(); }
 
@@ -79,7 +81,7 @@ protected:
 private:
     Task<> MakeOauthRequest();
     Task<> MakeCommandsLogic();
-    Task<> UploadAfter(Task<> previous, std::string data);
+    Task<> UploadAfter(Task<> previous, std::string data, CancellationToken lifetime);
     StrategyContext Context();
 
     NetworkService* _networkService = nullptr;
@@ -105,6 +107,8 @@ private:
     Subscription _profileStepUpdates;
     // The last game-state upload started; the next one waits for it.
     Task<> _lastUpload;
+    // Ends the wait for the network with the service.
+    CancellationTokenSource _lifetime;
 };
 
 }  // namespace landrix

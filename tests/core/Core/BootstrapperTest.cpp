@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Core/App/ConsentFlow/GdprPanel.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Extensions/CoreExtensions.h"
@@ -23,8 +24,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "core/Core/Server/Http/CurlHttpTransport.h"
+#include "support/BackendLoop.h"
 #include "support/CoreSceneContent.h"
 #include "support/ManualLoop.h"
+#include "support/StartUpBackend.h"
 #include "support/TempDir.h"
 
 namespace landrix {
@@ -99,6 +103,7 @@ const char* const ReleaseInfo =
 class BootstrapperTest : public ::testing::Test {
 protected:
     testing::ManualLoop loop;
+    testing::StartUpBackend backend;
     testing::TempDir dir;
     Application app{{.DataDirectory = dir.Path(), .Version = "3.1.4"}};
     AssetCatalog catalog;
@@ -162,6 +167,20 @@ protected:
         (void)load;
     }
 
+    // Frames until the game has started, at most `limit`: the first run's consent question is
+    // accepted once it shows, and each frame's requests to the local backend are answered before
+    // the next frame, with the clock standing still, as if the backend answered at once.
+    void RunUntilStarted(int limit = 1500) {
+        for (int frame = 0; frame < limit && (!recordingApp || recordingApp->started == 0); ++frame) {
+            loop.Frame();
+            auto* consent = SceneExtension::FindFirstComponentOfType<GdprPanel>(SceneManager::Main().GetActiveScene(), true);
+            if (consent && consent->State().Value() == PanelState::Show) consent->Accept();
+            auto* context = SceneExtension::FindFirstComponentOfType<SceneContext>(SceneManager::Main().GetActiveScene(), true);
+            auto* transport = context && context->HasRun() ? context->GetContainer().TryResolve<IHttpTransport>() : nullptr;
+            if (transport) testing::SettleTransfers(dynamic_cast<CurlHttpTransport&>(*transport));
+        }
+    }
+
     int FrameOf(const std::string& line) const {
         for (const auto& entry : trace) {
             if (entry.rfind(line, 0) == 0) return std::stoi(entry.substr(entry.rfind(' ') + 1));
@@ -173,7 +192,7 @@ protected:
 TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoadsServicesOneByOneInOrder) {
     UseBuild(DevelopmentInfo);
     Start();
-    loop.Frames(10);
+    RunUntilStarted();
     ASSERT_NE(recordingApp, nullptr);
     EXPECT_EQ(recordingApp->started, 1);
     EXPECT_TRUE(label->ActiveSelf());
@@ -188,10 +207,12 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
     EXPECT_EQ(order, (std::vector<std::string>{"Service2", "Service1", "SystemView", "Config", "StaticLogoHider",
-                                                "Profile", "UserInfo", "ProfileSaverService", "Audio",
-                                                "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService",
-                                                "UpdateMe",
-                                                "VibrationService", "ScreenBlur"}));
+                                                "Profile", "ProfileSaverService", "Audio", "Network",
+                                                "FullscreenSpinner", "TableLocalizer", "ExitService", "Gdpr",
+                                                "UserConsent", "NoInternetService", "ServerService", "UserInfo",
+                                                "Analytics", "Wallet", "UpdateMe", "QuenbylyticDriver", "Attribution",
+                                                "CloudSdk", "CrashReport", "CloudSdk", "VibrationService",
+                                                "SupportChat", "ScreenBlur"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -216,17 +237,19 @@ TEST_F(BootstrapperTest,
        AReleaseBuildRunsAtOnceWithoutTheDebugInstallerAndStartsIndependentServicesTogether) {
     UseBuild(ReleaseInfo);
     Start();
-    loop.Frames(8);
+    RunUntilStarted();
     EXPECT_EQ(recordingApp->started, 1);
     EXPECT_FALSE(label->ActiveSelf());
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "debug installer"), 0);
     std::vector<std::string> order;
     for (Service* s : bootstrapper->Services()) order.push_back(s->LogTag());
-    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "SystemView", "UserInfo", "Config",
-                                                "StaticLogoHider", "Profile", "ProfileSaverService", "Audio",
-                                                "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService",
-                                                "UpdateMe",
-                                                "VibrationService", "ScreenBlur"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Service1", "Service2", "ServerService", "SystemView", "UserInfo",
+                                                "Config", "Analytics", "StaticLogoHider", "Profile",
+                                                "ProfileSaverService", "UserConsent", "Audio", "Network",
+                                                "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService", "Gdpr",
+                                                "UpdateMe", "NoInternetService", "QuenbylyticDriver", "Attribution",
+                                                "CloudSdk", "CrashReport", "CloudSdk", "VibrationService",
+                                                "SupportChat", "ScreenBlur"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);
@@ -239,7 +262,7 @@ TEST_F(BootstrapperTest, WakingBesideAnotherSceneReloadsTheBootstrapSceneAloneAn
     loop.Frames(3);
     RegisterBootstrapScene();
     auto load = scenes.LoadSceneAsync("Bootstrap", LoadSceneMode::Additive);
-    loop.Frames(12);
+    RunUntilStarted();
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(scenes.SceneCount(), 1);
     EXPECT_EQ(scenes.GetSceneAt(0).Name(), "Bootstrap");

@@ -2,13 +2,13 @@
 
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/ProfileService.h"
+#include "core/Core/Server/ServerService.h"
 
 namespace landrix {
 
 void UserInfo::DeclareRequirements(std::vector<RequireServiceAttribute>& requirements) const {
     Service::DeclareRequirements(requirements);
-    // The backend client is not built yet; the start waits for it once it is bound.
-    requirements.push_back(RequireServiceAttribute::Named("ServerService", false));
+    requirements.push_back(RequireServiceAttribute::Of<ServerService>());
     requirements.push_back(RequireServiceAttribute::Of<ProfileService>());
 }
 

@@ -58,6 +58,9 @@ void Service::IgnoreDependencies(const std::vector<Service*>& ignored) {
 }
 
 Task<> Service::Load() {
+    const std::shared_ptr<const bool> alive = _alive;
+    bool canceled = false;
+    std::exception_ptr failure;
     try {
         std::vector<Task<>> waits;
         waits.reserve(_dependencies.size());
@@ -66,18 +69,23 @@ Task<> Service::Load() {
         }
         auto dependenciesLoaded = WhenAll(waits);
         co_await dependenciesLoaded;
+        if (!*alive) co_return;
         if (_state != ServiceState::Initializing) _state = ServiceState::Initializing;
         _startAwaiter.TrySetResult(true);
         auto initialized = InitializeAsync();
         co_await initialized;
+        if (!*alive) co_return;
         if (_state != ServiceState::Ready) _state = ServiceState::Ready;
     } catch (const OperationCanceled&) {
-        // The application is shutting down: the load ends quietly.
-        if (_state != ServiceState::Failed) _state = ServiceState::Failed;
+        canceled = true;
     } catch (...) {
-        if (_state != ServiceState::Failed) _state = ServiceState::Failed;
-        LogException(std::current_exception());
+        failure = std::current_exception();
     }
+    // Destroyed while it waited: nothing of it is left to update.
+    if (!*alive) co_return;
+    if ((canceled || failure) && _state != ServiceState::Failed) _state = ServiceState::Failed;
+    // A cancellation means the application is shutting down: the load ends quietly.
+    if (failure) LogException(failure);
     _loadAwaiter.TrySetResult(true);
 }
 

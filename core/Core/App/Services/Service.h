@@ -11,6 +11,7 @@
 // they compile to nothing: the arguments are still checked by the compiler but never evaluated.
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -42,7 +43,8 @@ public:
     Service() = default;
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
-    ~Service() override = default;
+    // A load still waiting (for a dependency that outlives this service) ends without touching it.
+    ~Service() override { *_alive = false; }
 
     ServiceState State() const { return _state; }
 
@@ -97,6 +99,7 @@ private:
     ServiceState _state = ServiceState::Disabled;
     std::vector<Service*> _dependencies;
     CompletionSource<bool> _loadAwaiter;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     CompletionSource<bool> _startAwaiter;
     CompositeDisposable _disposers;
     std::thread::id _mainThread;

@@ -26,6 +26,7 @@ inline const Color CrystalFill{0.36f, 0.78f, 0.96f, 1.0f};
 inline const Color CrystalOutline{0.10f, 0.36f, 0.66f, 1.0f};
 inline const Color TextDark{0.29f, 0.18f, 0.09f, 1.0f};
 inline const Color TextLight{1.0f, 1.0f, 1.0f, 1.0f};
+inline const Color Link{0.13f, 0.42f, 0.78f, 1.0f};
 }  // namespace UiKitPalette
 
 }  // namespace landrix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Core/App/ConsentFlow/IConsentBackground.h"
 #include "core/Core/App/Services/Service.h"
 #include "core/Core/Modules/ILoadingScreen.h"
 #include "core/Core/UI/Loaders/IPanelLoader.h"
@@ -12,9 +13,9 @@ namespace landrix {
 // first frame, the animated splash with the start-up progress, the loading screen of module
 // switches, the backdrop behind consent and update prompts, and the full-screen spinner's loader.
 // It keeps no state of its own: which screen is up is read from its loaders each time.
-class SystemView : public Service, public ILoadingScreen {
+class SystemView : public Service, public ILoadingScreen, public IConsentBackground {
 public:
-    LANDRIX_BASE(Service, ILoadingScreen);
+    LANDRIX_BASE(Service, ILoadingScreen, IConsentBackground);
 
     void Construct(Id<"STATIC_SPLASH", IPanelLoaderT<Panel>> staticSplash,
                    Id<"APP_SPLASH", IPanelLoaderT<Panel>> appSplash,
@@ -37,8 +38,8 @@ public:
     Task<> HideLoading() override;
     // The backdrop behind system prompts; showing it while it shows, or hiding it while it does
     // not, does nothing.
-    Task<> ShowBackground();
-    Task<> HideBackground();
+    Task<> ShowBackground() override;
+    Task<> HideBackground() override;
 
     std::string LogTag() const override { return "SystemView"; }
 

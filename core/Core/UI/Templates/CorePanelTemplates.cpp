@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/Core/App/Audio/ICommonSoundPlayer.h"
+#include "core/Core/App/ConsentFlow/GdprPanelTemplate.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/System/IPlatformNavigationStack.h"
+#include "core/Core/Network/NoInternetPopupTemplate.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "core/Core/UI/KnownGuids.h"
@@ -251,6 +253,7 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::PURCHASE_FAILED, BuildPurchaseFailedPopup);
     Add(catalog, KnownGuids::PURCHASE_RESTORED, BuildRestoreCompletedPopup);
     Add(catalog, KnownGuids::PURCHASE_NOTHING_TO_RESTORE, BuildNothingToRestorePopup);
+    RegisterGdprPanelTemplate(catalog);
 }
 
 }  // namespace landrix

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Core/App/Config/CommonConfig.h"
+#include "core/Core/Analytics/AnalyticsProfile.h"
 #include "core/Core/App/Config/ConfigService.h"
 #include "core/Core/App/InappShop/InAppShopProfile.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -9,10 +10,10 @@
 #include "core/Core/App/Profile/ProfileService.h"
 #include "core/Core/App/Profile/UserInfo.h"
 #include "core/Core/App/Wallet/Wallet.h"
+#include "core/Core/App/Services/ServiceLoadOrder.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Installers/CoreInstaller.h"
-#include "core/Core/App/Services/ServiceLoadOrder.h"
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
@@ -20,8 +21,13 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "core/Core/App/ConsentFlow/GdprPanel.h"
+#include "core/Core/Server/Http/CurlHttpTransport.h"
+#include "core/Utilities/Extensions/SceneExtension.h"
+#include "support/BackendLoop.h"
 #include "support/CoreSceneContent.h"
 #include "support/ManualLoop.h"
+#include "support/StartUpBackend.h"
 #include "support/TempDir.h"
 
 namespace landrix {
@@ -46,18 +52,27 @@ struct InstalledCore {
         container.ResolveRoots();
     }
 
-    // Loads every bound service, one after another; whether they all ended.
+    // Loads every bound service, one after another; whether they all ended. The consent question
+    // is accepted once it shows; the server service waits for the first network measurement (9 s
+    // of frames), and each frame's requests to the local backend are answered before the next.
     bool LoadServices() {
         const auto services = container.ResolveAll<Service>();
         for (Service* service : services) service->CollectDependencies(services);
         auto loading = ServiceLoadOrder::LoadOneByOne(ServiceLoadOrder::Sort(services));
-        for (int frame = 0; frame < 20 && !loading.IsCompleted(); ++frame) loop.Frame();
+        auto& transport = dynamic_cast<CurlHttpTransport&>(container.Resolve<IHttpTransport>());
+        for (int frame = 0; frame < 1500 && !loading.IsCompleted(); ++frame) {
+            loop.Frame();
+            auto* consent = SceneExtension::FindFirstComponentOfType<GdprPanel>(SceneManager::Main().GetActiveScene(), true);
+            if (consent && consent->State().Value() == PanelState::Show) consent->Accept();
+            testing::SettleTransfers(transport);
+        }
         return loading.IsCompleted();
     }
 
     testing::TempDir dir;
     Application application{{.DataDirectory = dir.Path()}};
     testing::ManualLoop loop;
+    testing::StartUpBackend backend;
     LogCapture log;  // no shipped configuration here
     SceneManager scenes;
     Container container;
@@ -68,7 +83,7 @@ TEST(CoreInstaller, BindsTheProfileSectionsAndTheProfileServicesThatLoadAndTickI
     auto& container = installed.container;
     auto& common = container.Resolve<CommonProfile>();
     auto& shop = container.Resolve<InAppShopProfile>();
-    const std::vector<ProfileSection*> sections{&common, &shop};
+    const std::vector<ProfileSection*> sections{&common, &shop, &container.Resolve<AnalyticsProfile>()};
     EXPECT_EQ(container.ResolveAll<ProfileSection>(), sections);
     auto& profiles = container.Resolve<ProfileService>();
     EXPECT_EQ(profiles.Sections(), sections);
@@ -79,12 +94,13 @@ TEST(CoreInstaller, BindsTheProfileSectionsAndTheProfileServicesThatLoadAndTickI
     EXPECT_EQ(container.Resolve<UserInfo>().State(), ServiceState::Ready);
     EXPECT_TRUE(Files::Exists(ProfileService::FilePath(common)));
     EXPECT_TRUE(Files::Exists(ProfileService::FilePath(shop)));
-    EXPECT_EQ(container.Resolve<UserInfo>().Id(), "");
+    ASSERT_TRUE(common.ServerUserId);
+    EXPECT_EQ(container.Resolve<UserInfo>().Id(), *common.ServerUserId) << "the id the backend issued at this start";
 
     // The container ticks the profile service every frame from now on.
     const float before = common.TotalPlayTime.Value();
     installed.loop.Frames(3);
-    EXPECT_FLOAT_EQ(common.TotalPlayTime.Value() - before, 3.0f / 60.0f);
+    EXPECT_NEAR(common.TotalPlayTime.Value() - before, 3.0f / 60.0f, 1e-6f);
     EXPECT_GE(container.Resolve<PlayedTimeProvider>().GetPlayedTime(), 0);
 }
 

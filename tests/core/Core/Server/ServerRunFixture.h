@@ -16,7 +16,7 @@
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Network/NetworkService.h"
-#include "core/Core/Server/BaseProfileServerDataModel.h"
+#include "support/GameStateModel.h"
 #include "core/Core/Server/CommandsHandler.h"
 #include "core/Core/Server/ICrashReporter.h"
 #include "core/Core/Server/ServerProfileHelper.h"
@@ -34,11 +34,6 @@ namespace landrix::testing {
 struct RecordingCrashReporter final : ICrashReporter {
     std::vector<std::string> reports;
     void RecordException(const std::string& message) override { reports.push_back(message); }
-};
-
-class GameStateModel final : public BaseProfileServerDataModel {
-public:
-    LANDRIX_BASE(BaseProfileServerDataModel);
 };
 
 inline ClientDeviceInfo TestDevice() {

@@ -21,27 +21,28 @@
 
 namespace landrix::testing {
 
-// The back-key stack: each press goes to the newest registration only.
+// The back-key stack: each press goes to the newest registration only. A registration may be
+// ended after the stack is gone (panels outliving a fixture's member).
 class ScriptedNavigationStack final : public IPlatformNavigationStack {
 public:
     Subscription Subscribe(std::function<void(KeyCode)> callback) override {
         auto entry = std::make_shared<std::function<void(KeyCode)>>(std::move(callback));
-        _entries.push_back(entry);
-        return Subscription([this, weak = std::weak_ptr(entry)] {
-            auto held = weak.lock();
-            std::erase(_entries, held);
+        _entries->push_back(entry);
+        return Subscription([entries = std::weak_ptr(_entries), weak = std::weak_ptr(entry)] {
+            if (auto list = entries.lock()) std::erase(*list, weak.lock());
         });
     }
     void PressBack() {
-        if (!_entries.empty()) {
-            auto top = _entries.back();
+        if (!_entries->empty()) {
+            auto top = _entries->back();
             (*top)(KeyCode::Escape);
         }
     }
-    std::size_t Count() const { return _entries.size(); }
+    std::size_t Count() const { return _entries->size(); }
 
 private:
-    std::vector<std::shared_ptr<std::function<void(KeyCode)>>> _entries;
+    using Entries = std::vector<std::shared_ptr<std::function<void(KeyCode)>>>;
+    std::shared_ptr<Entries> _entries = std::make_shared<Entries>();
 };
 
 class PanelFixture : public ::testing::Test {

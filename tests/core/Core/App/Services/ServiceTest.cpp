@@ -119,6 +119,24 @@ TEST_F(ServiceTest, ADependentOfAFailedServiceStillStartsAndTheFailureIsLogged) 
     EXPECT_TRUE(a.IsCompleted() && !a.IsFaulted());
 }
 
+TEST_F(ServiceTest, ADependentDestroyedBeforeTheServiceItWaitsForIsNotTouchedWhenThatOneGoes) {
+    auto slow = std::make_unique<StubService>("Slow", std::vector<std::string>{}, 1000);
+    auto waiting = std::make_unique<StubService>("Waiting", std::vector<std::string>{"Slow"});
+    std::vector<Service*> all{slow.get(), waiting.get()};
+    for (Service* s : all) s->CollectDependencies(all);
+    auto slowLoad = slow->Load();
+    auto waitingLoad = waiting->Load();
+    loop.Frame();
+    ASSERT_EQ(waiting->State(), ServiceState::WaitingForDependencies);
+
+    // Owners destroy in reverse order of making: the dependent first, its wait still pending.
+    waiting.reset();
+    slow.reset();
+    // Its load ends then without writing to the freed service (the sanitizer build catches a touch).
+    EXPECT_TRUE(waitingLoad.IsCompleted());
+    EXPECT_FALSE(waitingLoad.IsFaulted());
+}
+
 TEST_F(ServiceTest, AMissingRequirementLogsOneErrorLineAndLoadingGoesOn) {
     StubService service("Needy", {"Nowhere"});
     service.CollectDependencies({&service});

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Core/App/ConsentFlow/GdprPanel.h"
 #include "core/Core/App/Localization/TableLocalizer.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/UserInfo.h"
@@ -148,6 +149,38 @@ TEST_F(SystemScreensScreenshot, TheSettingsPopupShowsItsSwitchesLinksIdAndVersio
     EXPECT_GT(CountNear(*image, PixelRect{lx, ly, 90, 14}, Color32(UiKitPalette::TextDark), 60), 15);
     Object::Destroy(&popup.GetGameObject());  // before the profile it shows goes
     loop.Frame();
+}
+
+TEST_F(SystemScreensScreenshot, TheConsentPanelWithItsLinksAndAcceptButton) {
+    SocialConfig social;
+    container.Bind<SocialConfig>().FromInstance(social);
+    Canvas& screen = testing::RenderScenes::MakeOverlayCanvas("Screen", 0);
+    UiKit::Stretch(screen.GetTransform(), "Sky").GetGameObject().AddComponent<Image>().SetColor(
+        UiKitPalette::SplashSky);
+    GdprPanel& panel = Make<GdprPanel>(KnownGuids::GDPR);
+    auto result = panel.ShowAndWaitForResult();
+    loop.Frames(40);
+    ASSERT_EQ(panel.State().Value(), PanelState::Show);
+    const auto image = Shoot();
+    ASSERT_TRUE(image);
+    ExpectGolden(*image, "gdpr_panel");
+
+    // The frame is 900 × 1000 units centred: its cream fill near its left edge, clear of the texts.
+    const auto [fx, fy] = Pixel(540 - 420, 960);
+    EXPECT_TRUE(Near(PixelAt(*image, fx, fy), Color32(UiKitPalette::FrameFill), 10)) << fx << "," << fy;
+    // The accept button: 150 units tall, its centre 80 + 75 units above the frame's bottom (460).
+    const auto [bx, by] = Pixel(540 - 200, 460 + 80 + 40);
+    EXPECT_TRUE(Near(PixelAt(*image, bx, by), Color32(UiKitPalette::PrimaryFill), 12)) << bx << "," << by;
+    // The links' ink, in the link colour, inside the body's band (tolerance 60 per channel).
+    const auto [lx, ly] = Pixel(150, 1300);
+    EXPECT_GT(CountNear(*image, PixelRect{lx, ly, 200, 80}, Color32(UiKitPalette::Link), 60), 10);
+    // The title's white ink on its ribbon across the frame's top edge (tolerance 40).
+    const auto [tx, ty] = Pixel(540 - 250, 1530);
+    EXPECT_GT(CountNear(*image, PixelRect{tx, ty, 125, 25}, Color32(255, 255, 255, 255), 40), 20);
+
+    panel.Accept();
+    loop.Frames(40);
+    EXPECT_EQ(result.GetResult(), GdprState::Applied);
 }
 
 TEST_F(SystemScreensScreenshot, TheExitPopupAsksWhetherToLeave) {
