@@ -7,6 +7,7 @@ namespace landrix {
 CurrenciesViewsConfig CurrenciesViewsConfig::Shipped() {
     CurrenciesViewsConfig config;
     config._itemViewsData.push_back({ConsumableCurrencyType::Money, UiKitSprites::Coin()});
+    config._itemViewsData.push_back({ConsumableCurrencyType::Crystals, UiKitSprites::Crystal()});
     return config;
 }
 

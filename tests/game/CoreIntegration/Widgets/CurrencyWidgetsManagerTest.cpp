@@ -103,10 +103,12 @@ TEST_F(CurrencyWidgetsManagerTest, ASpendNeverFliesAndADisposedManagerHearsNothi
     EXPECT_EQ(Shown(money), "25");
 }
 
-TEST_F(CurrencyWidgetsManagerTest, ACurrencyWithoutAnIconShowsNoSprite) {
+TEST_F(CurrencyWidgetsManagerTest, EachShippedCurrencyShowsItsIconAndOneWithoutAnIconShowsNoSprite) {
     CurrencyWidget& crystals = Counter(ConsumableCurrencyType::Crystals);
-    EXPECT_EQ(crystals.Icon(), nullptr);
+    EXPECT_EQ(crystals.Icon(), UiKitSprites::Crystal());
     EXPECT_EQ(crystals.ResourceType(), "Crystals");
+    icons = CurrenciesViewsConfig();
+    EXPECT_EQ(Counter(ConsumableCurrencyType::Money).Icon(), nullptr);
 }
 
 }  // namespace
