@@ -64,7 +64,7 @@ Task<> Bootstrapper::RunAsync(CancellationToken token) {
     // The loads run on their own; when this object goes first (the application quits), start-up
     // ends here and never starts the game on a dying container.
     if (development) _services = ServiceLoadOrder::Sort(_services);
-    auto loading = WithCancellation(development ? ServiceLoadOrder::LoadOneByOne(_services)
+    auto loading = WithCancellation(development ? ServiceLoadOrder::LoadOneByOne(_services, token)
                                                 : ServiceLoadOrder::LoadAllAtOnce(_services),
                                     token);
     co_await loading;

@@ -92,8 +92,9 @@ std::vector<Service*> ServiceLoadOrder::Sort(const std::vector<Service*>& servic
     return sorted;
 }
 
-Task<> ServiceLoadOrder::LoadOneByOne(std::vector<Service*> sorted) {
+Task<> ServiceLoadOrder::LoadOneByOne(std::vector<Service*> sorted, CancellationToken token) {
     for (Service* service : sorted) {
+        if (token.IsCancellationRequested()) co_return;
         auto loaded = service->Load();
         co_await loaded;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Core/App/Services/Service.h"
+#include "engine/async/CancellationToken.h"
 
 namespace landrix {
 
@@ -17,8 +18,9 @@ public:
     // dependencies have all been taken. Expects cycles to be broken already.
     static std::vector<Service*> Sort(const std::vector<Service*>& services);
 
-    // Development: one at a time in sorted order, each awaited to its end.
-    static Task<> LoadOneByOne(std::vector<Service*> sorted);
+    // Development: one at a time in sorted order, each awaited to its end. Once `token` is
+    // cancelled (the services' owner is going) no further load starts.
+    static Task<> LoadOneByOne(std::vector<Service*> sorted, CancellationToken token = {});
     // Release: every load started in the same frame; each waits for its own dependencies.
     static Task<> LoadAllAtOnce(std::vector<Service*> services);
 };

@@ -251,6 +251,22 @@ TEST_F(ServiceTest, TheDevelopmentLoadOrderOfTheApplicationServicesIsTheStableTo
     EXPECT_EQ(initialized, expected);
 }
 
+TEST_F(ServiceTest, OneByOneStartsNoFurtherLoadOnceItsOwnerIsGoing) {
+    auto owned = MakeApplicationServices();
+    auto all = All(owned);
+    for (Service* s : all) s->CollectDependencies(all);
+    ServiceLoadOrder::BreakDependencyCycles(all);
+    auto sorted = ServiceLoadOrder::Sort(all);
+    CancellationTokenSource owner;
+    auto loading = ServiceLoadOrder::LoadOneByOne(sorted, owner.Token());
+    while (sorted[1]->State() != ServiceState::Initializing) loop.Frame();
+    owner.Cancel();
+    loop.Frames(20);
+    EXPECT_TRUE(loading.IsCompleted());
+    EXPECT_EQ(sorted[1]->State(), ServiceState::Ready) << "the load under way ends";
+    EXPECT_EQ(sorted[2]->State(), ServiceState::WaitingForDependencies) << "the next one never starts";
+}
+
 TEST_F(ServiceTest, InAReleaseBuildEveryServiceWithoutRequirementsIsInitializingInTheFirstFrame) {
     auto owned = MakeApplicationServices();
     auto all = All(owned);
