@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "support/ManualLoop.h"
 #include "support/RenderScenes.h"
+#include "support/ScopedScreen.h"
 
 namespace landrix {
 inline void PrintTo(const PixelRect& rect, std::ostream* out) {
@@ -24,10 +25,7 @@ namespace landrix::testing {
 // A scene on a 540 x 960 screen and a builder to draw it.
 class RenderFixture : public ::testing::Test {
 protected:
-    struct ScreenReset {
-        ScreenReset() { Screen::SetResolution(540, 960); }
-        ~ScreenReset() { Screen::Reset(); }
-    } screenReset;
+    testing::ScopedScreen scopedScreen{540, 960};
     ManualLoop loop;
     SceneManager scenes;
     Scene scene = scenes.CreateScene("Main");

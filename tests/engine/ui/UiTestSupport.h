@@ -18,6 +18,7 @@
 #include "engine/ui/Screen.h"
 #include "support/ManualLoop.h"
 #include "support/RenderScenes.h"
+#include "support/ScopedScreen.h"
 
 namespace landrix::testing {
 
@@ -25,10 +26,7 @@ namespace landrix::testing {
 // 1080 x 1920 screen, where canvas units are screen pixels.
 class UiFixture : public ::testing::Test {
 protected:
-    struct ScreenReset {
-        ScreenReset() { Screen::Reset(); }
-        ~ScreenReset() { Screen::Reset(); }
-    } screenReset;
+    testing::ScopedScreen scopedScreen;
     ManualLoop loop;
     Input input;
     ScriptedInput touches;

@@ -11,6 +11,7 @@
 #include "support/ManualLoop.h"
 #include "tests/core/Core/App/Wallet/WalletRig.h"
 #include "tests/game/CoreIntegration/Widgets/CounterScene.h"
+#include "support/ScopedScreen.h"
 
 namespace landrix {
 namespace {
@@ -18,10 +19,7 @@ namespace {
 // The wallet with "Money" and "Crystals", the level's counters and the manager between them.
 class CurrencyWidgetsManagerTest : public ::testing::Test {
 protected:
-    struct ScreenReset {
-        ScreenReset() { Screen::Reset(); }
-        ~ScreenReset() { Screen::Reset(); }
-    } screenReset;
+    testing::ScopedScreen scopedScreen;
     testing::ManualLoop loop{0.1};
     SceneManager scenes{loop.loop};
     Scene scene = scenes.CreateScene("Level");

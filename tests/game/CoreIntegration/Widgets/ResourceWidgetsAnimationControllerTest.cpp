@@ -11,6 +11,7 @@
 #include "engine/ui/Screen.h"
 #include "support/ManualLoop.h"
 #include "tests/game/CoreIntegration/Widgets/CounterScene.h"
+#include "support/ScopedScreen.h"
 
 namespace landrix {
 namespace {
@@ -26,10 +27,7 @@ std::shared_ptr<ScaleAnimation> Bounce(float seconds) {
 // Tenth-of-a-second frames. The regular flight: 0.2 s growing in, 0.1 s waiting, 0.5 s flying.
 class ResourceWidgetsAnimationControllerTest : public ::testing::Test {
 protected:
-    struct ScreenReset {
-        ScreenReset() { Screen::Reset(); }
-        ~ScreenReset() { Screen::Reset(); }
-    } screenReset;
+    testing::ScopedScreen scopedScreen;
     testing::ManualLoop loop{0.1};
     SceneManager scenes{loop.loop};
     Scene scene = scenes.CreateScene("Level");
