@@ -54,6 +54,8 @@
 #include "core/Core/UI/SystemView/StaticLogoHider.h"
 #include "core/Core/UI/UpdateMe/UpdateMe.h"
 #include "core/Core/UI/SystemView/SystemView.h"
+#include "core/Core/Utility/Timers/TimerUtility.h"
+#include "core/Core/Utility/Timers/TimerWithPeriodUtility.h"
 #include "core/Core/Vibration/VibrationService.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "core/Utilities/Extensions/SceneExtension.h"
@@ -124,6 +126,8 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
     container.BindInterfacesTo<PlatformNavigationStack>().AsCached().NonLazy();
     container.BindInterfacesAndSelfTo<PlayedTimeProvider>().AsSingle();
     container.Bind<PanelHelper>().AsSingle();
+    container.BindInterfacesAndSelfTo<TimerUtility>().AsSingle();
+    container.BindInterfacesAndSelfTo<TimerWithPeriodUtility>().AsSingle();
     container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
     // A component: made now, on its own object in the bootstrap scene, which owns it.
     auto& facade = GameObject::Create("MonoFacade").AddComponent<MonoFacade>(Application::Main());

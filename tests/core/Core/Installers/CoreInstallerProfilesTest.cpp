@@ -14,6 +14,9 @@
 #include "core/Core/BaseApp.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Installers/CoreInstaller.h"
+#include "core/Core/System/IInternetTime.h"
+#include "core/Core/Utility/Timers/TimerUtility.h"
+#include "core/Core/Utility/Timers/TimerWithPeriodUtility.h"
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/app/Log.h"
@@ -122,6 +125,28 @@ TEST(CoreInstaller, BindsTheWalletUnderTheBoardsSeamAndItsChangesReachTheCommonF
     EXPECT_EQ(wallet.GetConsumable("Money")->Value(), 40);
     const auto saved = Json::Parse(Files::ReadAllText(file));
     EXPECT_EQ(saved["Wallet"]["Money"]["Value"], 40) << saved.dump();
+}
+
+TEST(CoreInstaller, BindsOneCountdownServiceAndOnePeriodicOneThatRunFromTheInstallUntilTheContainerEnds) {
+    int completed = 0;
+    std::vector<int> periods;
+    Subscription countdown;
+    Subscription periodic;
+    {
+        InstalledCore installed;
+        auto& container = installed.container;
+        auto& timers = container.Resolve<TimerUtility>();
+        auto& periodTimers = container.Resolve<TimerWithPeriodUtility>();
+        countdown = timers.StartTimer(0.0f, [&] { ++completed; }, nullptr);
+        const DateTime anHourAgo = container.Resolve<IInternetTime>().ServerNow().AddSeconds(-3600.5);
+        periodTimers.StartTimer(anHourAgo, 1.0f, [&](int n) { periods.push_back(n); }, nullptr, periodic);
+        EXPECT_EQ(periods, std::vector<int>{3600}) << "on the server clock";
+        installed.loop.Frame();
+        EXPECT_EQ(completed, 1) << "updated every frame once installed";
+    }
+    // The container disposed both services; the handles outlive them harmlessly.
+    countdown.Dispose();
+    periodic.Dispose();
 }
 
 }  // namespace
