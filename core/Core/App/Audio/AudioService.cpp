@@ -56,6 +56,7 @@ void AudioService::DeclareRequirements(std::vector<RequireServiceAttribute>& req
 
 Task<> AudioService::InitializeAsync() {
     if (!_audioConfig || _audioConfig->Categories().empty()) co_return;
+    _audioConfig->EnsureClipsLoaded();
     auto& root = GameObject::Create("AudioService");
     _rootObject = &root.GetTransform();
     if (auto* application = Application::TryMain())

@@ -28,6 +28,7 @@ protected:
 TEST_F(GameSoundsContentTest, EverySoundMemberAndEveryConfiguredEntryHasAClipThatLoads) {
     LogCapture log;
     auto config = AudioConfig::Load(catalog);
+    config->EnsureClipsLoaded();
     for (const auto& entry : log.Entries()) ADD_FAILURE() << entry.Message;
     AudioConfigsCache cache(config->Categories(), config->DefaultProvider());
 
@@ -55,6 +56,7 @@ TEST_F(GameSoundsContentTest, EverySoundMemberAndEveryConfiguredEntryHasAClipTha
 
 TEST_F(GameSoundsContentTest, TheShippedConfigurationIsWhatReloadingTheCategoriesWouldKeep) {
     auto config = AudioConfig::Load(catalog);
+    config->EnsureClipsLoaded();
     std::vector<std::string> before;
     for (const auto& category : config->Categories())
         for (const auto& entry : category.SoundPropertyContainers()) before.push_back(category.Category() + "." + entry.Name());

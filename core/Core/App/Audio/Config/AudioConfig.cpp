@@ -51,8 +51,15 @@ std::unique_ptr<AudioConfig> AudioConfig::Load(AssetCatalog& catalog, std::strin
         Log::Error("The audio configuration " + std::string(key) + " cannot be read: " + error.what());
         *config = AudioConfig();
     }
-    config->LoadClips(catalog);
+    config->_clipSource = &catalog;
     return config;
+}
+
+void AudioConfig::EnsureClipsLoaded() {
+    if (!_clipSource) return;
+    AssetCatalog& catalog = *_clipSource;
+    _clipSource = nullptr;
+    LoadClips(catalog);
 }
 
 void AudioConfig::LoadClips(AssetCatalog& catalog) {

@@ -26,17 +26,23 @@ public:
     // categories and sounds keep their settings and clips; those of no enumeration or member go.
     void ReloadCategories();
 
-    // The asset from the catalog with every sound's clip loaded. Bad JSON, or a clip that is
-    // missing or unreadable, is logged with its key; the rest still loads (a sound without its clip
-    // is reported when it is played).
+    // The asset from the catalog; its clips are decoded later, by EnsureClipsLoaded (the audio
+    // service's start), so the first frame does not wait for them. Bad JSON is logged and leaves an
+    // empty configuration.
     static std::unique_ptr<AudioConfig> Load(AssetCatalog& catalog, std::string_view key = AssetKey);
-    // Loads the clip of every sound that names one, through the catalog's sound importers.
-    void LoadClips(AssetCatalog& catalog);
+    // Loads, once, the clip of every sound that names one, through the importers of the catalog the
+    // configuration came from. A clip that is missing or unreadable is logged with its key; the
+    // rest still load (a sound without its clip is reported when it is played).
+    void EnsureClipsLoaded();
 
 private:
     friend void DescribeAudioConfigTypes();
+    void LoadClips(AssetCatalog& catalog);
+
     MixerProvider _defaultMixerProvider;
     std::vector<CategorySettings> _categories;
+    // Set by Load until the clips are loaded.
+    AssetCatalog* _clipSource = nullptr;
 };
 
 }  // namespace landrix

@@ -19,7 +19,7 @@ public:
     const std::shared_ptr<AudioPropertyProvider>& Provider() const { return _provider; }
     // The clip's catalog key; empty for none.
     const std::string& SoundKey() const { return _sound; }
-    // The clip once loaded (AudioConfig::LoadClips); null without one.
+    // The clip once loaded (AudioConfig::EnsureClipsLoaded); null without one.
     const std::shared_ptr<AudioClip>& Sound() const { return _clip; }
     void SetSound(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
     bool PlayOneShot() const { return _playOneShot; }

@@ -172,6 +172,9 @@ TEST_F(AudioConfigTest, AMissingOrUnreadableClipIsLoggedWithItsKeyAndTheRestLoad
     LogCapture log;
     auto config = AudioConfig::Load(catalog);
     ASSERT_EQ(config->Categories().size(), 1u);
+    EXPECT_TRUE(log.Entries().empty()) << "the clips are not read until asked for";
+    config->EnsureClipsLoaded();
+    config->EnsureClipsLoaded();
     EXPECT_EQ(config->Categories()[0].SoundPropertyContainers()[0].Sound(), nullptr);
     std::vector<std::string> errors;
     for (const auto& entry : log.Entries()) errors.push_back(entry.Message);
