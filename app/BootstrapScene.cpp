@@ -1,5 +1,15 @@
 #include "app/BootstrapScene.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreGameScene.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreModuleArguments.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "engine/async/OperationCanceled.h"
 #include "Scripts/CoreIntegration/Installers/BootstrapInstaller.h"
 
 #include "core/Core/App/Localization/LocaleSelector.h"
@@ -13,15 +23,13 @@
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Panel.h"
 #include "core/Core/UI/Templates/SplashArt.h"
-#include "core/Core/Modules/IBeginable.h"
-#include "core/Core/Modules/ModuleToken.h"
 #include "engine/app/Log.h"
-#include "engine/async/Waits.h"
-#include "engine/di/MonoInstaller.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -36,72 +44,71 @@
 namespace landrix {
 namespace {
 
-constexpr const char* PlaceholderScene = "Placeholder";
+// The board content, read once when the bootstrap scene starts; every play of a level reads it.
+CoreGameContent& GameContent() {
+    static CoreGameContent content;
+    return content;
+}
 
-// The token of the placeholder module, which ends itself.
-class PlaceholderToken : public ModuleToken<> {
-public:
-    using ModuleToken<>::Finish;
-};
-
-// Ends the placeholder module a few seconds after it begins, so every switch (and its loading
-// screen) runs until the game's own modules take its place.
-class PlaceholderModule : public IBeginable {
-public:
-    LANDRIX_INTERFACES(IBeginable);
-    static constexpr float Seconds = 3.0f;
-
-    void Construct(PlaceholderToken& token, CancellationToken& moduleEnd) {
-        _token = &token;
-        _moduleEnd = moduleEnd;
+void LoadGameContent() {
+    std::vector<std::string> errors;
+    GameContent() = CoreGameContentReader::Load(AssetCatalog::Main(), errors);
+    if (!errors.empty()) {
+        Log::Error("landrix: the board content has " + std::to_string(errors.size()) + " errors; " +
+                   std::to_string(GameContent().BrokenLevels.size()) + " levels can not be played");
     }
-    void Begin() override { EndLater().Forget(); }
+}
 
-private:
-    Task<> EndLater() {
-        co_await Delay(Seconds, DelayType::DeltaTime, _moduleEnd);
-        _token->Finish();
-    }
-
-    PlaceholderToken* _token = nullptr;
-    CancellationToken _moduleEnd;
-};
-
-class PlaceholderInstaller : public MonoInstaller {
+// The application object until the game's own, with its main menu, takes its place: it plays the
+// player's current level again and again, the next one after a win. A level that can not start
+// is reported and ends the loop.
+class LevelLoopApp : public BaseApp {
 public:
-    void InstallBindings(Container& container) override {
-        container.BindInterfacesAndSelfTo<PlaceholderModule>().AsSingle().NonLazy();
+    void BindUnderOwnClass(Container& container) override {
+        container.Bind<LevelLoopApp>().FromInstance(*this);
+        _container = &container;
     }
-};
-
-// The application object until the game's own takes its place: it reports that start-up ended
-// and plays the placeholder module again and again.
-class StartupReportApp : public BaseApp {
-public:
     void StartGame() override {
         Log::Info("landrix: start-up finished, services loaded");
-        PlayPlaceholders().Forget();
+        _commonProfile = &_container->Resolve<CommonProfile>();
+        PlayLevels().Forget();
     }
 
 private:
-    Task<> PlayPlaceholders() {
+    int CurrentLevel() const {
+        const int levels = static_cast<int>(GameContent().Levels.Levels.size());
+        return std::clamp(_commonProfile->LevelsPassedCount.Value(), 0, std::max(levels - 1, 0));
+    }
+
+    Task<> PlayLevels() {
         const CancellationToken token = GetCancellationTokenOnDestroy();
         while (!token.IsCancellationRequested()) {
-            auto playing = PlayModule<PlaceholderToken>(PlaceholderScene);
-            co_await playing;
-            Log::Info("landrix: the loading screen covers the module switch");
+            const CoreModuleArguments arguments(CurrentLevel(), false);
+            Log::Info("landrix: plays level " + std::to_string(arguments.LevelIndexToStart()));
+            std::shared_ptr<CoreGameToken> played;
+            try {
+                played = co_await PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);
+            } catch (const OperationCanceled&) {
+                throw;
+            } catch (const std::exception& error) {
+                Log::Error("landrix: level " + std::to_string(arguments.LevelIndexToStart()) +
+                           " can not be played: " + error.what());
+                co_return;
+            }
+            Log::Info(std::string("landrix: level ended: ") + ToString(played->Result()));
         }
     }
+
+    Container* _container = nullptr;
+    CommonProfile* _commonProfile = nullptr;
 };
 
 }  // namespace
 
 void RegisterBootstrapScene(SceneManager& scenes) {
-    scenes.RegisterScene(PlaceholderScene, [](Scene) {
-        auto& installer = GameObject::Create("Installers").AddComponent<PlaceholderInstaller>();
-        GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers({&installer});
-    });
+    CoreGameScene::Register(scenes, GameContent());
     scenes.RegisterScene("Bootstrap", [](Scene) {
+        LoadGameContent();
         auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
         auto& installers = GameObject::Create("Installers");
         auto& settings = installers.AddComponent<CoreSettingsInstaller>();
@@ -111,6 +118,9 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         context.Installers().push_back(&installers.AddComponent<BootstrapInstaller>());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
+        // It draws the UI only: stacked over a module's world camera it must not draw that world
+        // again from where it stands.
+        core._systemCamera->SetCullingMask(LayerMask::GetMask({"UI"}));
         // One overlay canvas holds every UI root, drawn in this order: the game's popups, the
         // system's screens, the overlay (the spinner).
         auto& systemCanvas = GameObject::Create("SystemCanvas");
@@ -131,6 +141,8 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         UiKit::Dimmer(debugBackground);
         auto& debugInstaller = installers.AddComponent<DebugInstaller>();
         debugInstaller._background = &debugBackground.GetGameObject().AddComponent<CanvasGroup>();
+        // Hidden until the menu opens, so it neither dims the game nor takes its pointers.
+        debugBackground.GetGameObject().SetActive(false);
         DebugInstaller::RegisterTemplates(AssetCatalog::Main());
 #endif
         RectTransform& staticSplash = UiKit::Stretch(*core._systemPopupsRoot, "StaticSplash");
@@ -144,7 +156,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         auto& versionPanel = label.AddComponent<VersionPanel>();
         versionPanel._openDebug = &UiKit::SecondaryButton(labelRect, "", Vec2(0, 0), Vec2(360, 70));
         GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
-        GameObject::Create("App").AddComponent<StartupReportApp>();
+        GameObject::Create("App").AddComponent<LevelLoopApp>();
         auto& boot = GameObject::Create("Bootstrapper");
         boot.SetActive(false);
         auto& bootstrapper = boot.AddComponent<Bootstrapper>();

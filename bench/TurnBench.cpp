@@ -30,6 +30,8 @@ namespace {
 
 struct CountingWallet final : IWallet {
     void Add(std::string_view, double value, const SourceData&) override { total += value; }
+    bool Remove(std::string_view, double, const SourceData&) override { return false; }
+    std::int32_t GetBalance(std::string_view) override { return 0; }
     double total = 0;
 };
 

@@ -48,7 +48,9 @@ BaseApp::BaseContext BaseApp::FindBaseContext() const {
 
 Task<> BaseApp::StartModule(const std::string& scene, SceneContext& moduleContext, Installer& moduleInstaller,
                             BaseContext base, double startTime, ModuleRun& run) {
-    moduleContext.Installers().push_back(&moduleInstaller);
+    // First, so that the scene's installers can read the token and the arguments while they bind.
+    auto& installers = moduleContext.Installers();
+    installers.insert(installers.begin(), &moduleInstaller);
     moduleContext.SetParentContainer(base.container);
     moduleContext.Run();
     Container& container = moduleContext.GetContainer();

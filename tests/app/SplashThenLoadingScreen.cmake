@@ -1,9 +1,8 @@
 # Reads the log of landrix's headless run against the local backend (the start-up test writes it)
-# and checks what the splash and the loading screen did: the slider's targets, each a progress
-# step's value, end at 100 once start-up has finished, and only then does a module switch show the
-# loading screen.
+# and checks what the splash did: the slider's targets, each a progress step's value, end at 100
+# once start-up has finished, and only then does the first level's module switch begin.
 file(READ "${LOG}" log)
-string(REGEX MATCHALL "Splash progress [0-9]+|start-up finished|the loading screen covers" events "${log}")
+string(REGEX MATCHALL "Splash progress [0-9]+|start-up finished|plays level [0-9]+" events "${log}")
 set(targets "")
 set(finished_at -1)
 set(loading_at -1)
@@ -15,7 +14,7 @@ foreach(event IN LISTS events)
       message(FATAL_ERROR "the slider was sent to ${CMAKE_MATCH_1}, which no step gives:\n${log}")
     endif()
     if(loading_at GREATER -1)
-      message(FATAL_ERROR "the splash moved after a loading screen:\n${log}")
+      message(FATAL_ERROR "the splash moved after the first level began:\n${log}")
     endif()
   elseif(event STREQUAL "start-up finished")
     set(finished_at ${index})
@@ -37,6 +36,6 @@ if(finished_at EQUAL -1 OR hundred_at LESS finished_at)
   message(FATAL_ERROR "the splash ran to 100 before start-up finished:\n${log}")
 endif()
 if(loading_at EQUAL -1)
-  message(FATAL_ERROR "no module switch showed the loading screen:\n${log}")
+  message(FATAL_ERROR "no level was played after start-up:\n${log}")
 endif()
 message(STATUS "splash targets: ${targets}")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +10,8 @@
 
 namespace landrix::testing {
 
-// A wallet that keeps every addition it is asked for, in order.
+// A wallet that keeps every addition and removal it is asked for, in order, over balances set by
+// the test (a removal above the balance is refused and changes nothing).
 class RecordingWallet final : public IWallet {
 public:
     struct Addition {
@@ -22,7 +25,18 @@ public:
         Additions.push_back({std::string(currency), value, source});
     }
 
+    bool Remove(std::string_view currency, double value, const SourceData& source) override {
+        auto& balance = Balances[std::string(currency)];
+        if (balance < value) return false;
+        balance -= static_cast<std::int32_t>(value);
+        Removals.push_back({std::string(currency), value, source});
+        return true;
+    }
+    std::int32_t GetBalance(std::string_view currency) override { return Balances[std::string(currency)]; }
+
     std::vector<Addition> Additions;
+    std::vector<Addition> Removals;
+    std::map<std::string, std::int32_t> Balances;
 };
 
 }  // namespace landrix::testing

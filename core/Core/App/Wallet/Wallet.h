@@ -80,6 +80,10 @@ public:
     // Each item goes to the timed currencies as seconds, then to the integer balances truncated
     // toward zero; an item of neither kind changes nothing.
     void Add(std::string_view key, double amount, const SourceData& source) override;
+    bool Remove(std::string_view key, double amount, const SourceData& source) override {
+        return RemoveChecked(std::string(key), amount, source);
+    }
+    std::int32_t GetBalance(std::string_view key) override { return GetConsumable(key)->Value(); }
     void Add(const CurrencySettings& settings, double amount, const SourceData& source) {
         Add(std::string_view(settings.Name), amount, source);
     }

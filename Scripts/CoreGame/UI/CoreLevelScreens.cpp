@@ -1,0 +1,255 @@
+#include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+
+#include "Scripts/CoreGame/Configs/CoreGameContent.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreLevelController.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreModuleArguments.h"
+#include "Scripts/CoreGame/GameResources/ICollectedResourceProvider.h"
+#include "Scripts/CoreGame/GameResources/ResourceIconSprites.h"
+#include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
+#include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
+#include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreGame/UI/LevelRewards.h"
+#include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "Scripts/CoreIntegration/Utility/PauseUtility.h"
+#include "core/Core/App/Localization/ILocalizer.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "core/Core/App/Wallet/IWallet.h"
+#include "core/Core/UI/Kit/UiKit.h"
+#include "core/Core/UI/Kit/UiKitSprites.h"
+#include "engine/async/Waits.h"
+#include "engine/di/Container.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace landrix {
+namespace {
+
+std::shared_ptr<const Sprite> CurrencyIcon(ConsumableCurrencyType currency) {
+    return currency == ConsumableCurrencyType::Crystals ? UiKitSprites::Crystal() : UiKitSprites::Coin();
+}
+
+std::shared_ptr<const Sprite> ResourceIcon(const CoreGameContent& content, ResourceType type) {
+    ItemViewData<ResourceType> view;
+    if (!content.ResourcesViews.TryGetItemViewData(type, view)) return nullptr;
+    return ResourceIconSprite(view.Icon);
+}
+
+}  // namespace
+
+void CoreLevelScreens::Construct(Container& container) {
+    _container = &container;
+}
+
+void CoreLevelScreens::Initialize() {
+    Container& c = *_container;
+    _token = &c.Resolve<CoreGameToken>();
+    _wallet = &c.Resolve<IWallet>();
+    _localizer = c.TryResolve<ILocalizer>();
+    _commonProfile = &c.Resolve<CommonProfile>();
+    _progress = &c.Resolve<PlayerProgressProfile>();
+    _content = &c.Resolve<CoreGameContent>();
+    _level = &_content->Levels.Levels.at(static_cast<std::size_t>(c.Resolve<CoreModuleArguments>().LevelIndexToStart()));
+    _turnsLeft = &c.Resolve<ITurnsLeftCountProvider>();
+    _collected = &c.Resolve<ICollectedResourceProvider>();
+    _freeReviveSpot = &c.Resolve<IFreeReviveSpot>();
+
+    Transform& root = _root->GetTransform();
+    _hintsContainer = &UiKit::Stretch(root, "ComboHints");
+    RectTransform& top = UiKit::Rect(root, "TopBar", Vec2(0.5f, 1.0f), Vec2(0, -40), Vec2(1040, 120));
+    _turnsText = &UiKit::Counter(top, nullptr, "", Vec2(0.0f, 0.5f), Vec2(20, 0), Vec2(300, 96));
+    // The turns counter has no icon.
+    _turnsText->GetTransform().Parent()->GetChild(0).GetGameObject().SetActive(false);
+    _moneyText = &UiKit::Counter(top, UiKitSprites::Coin(), "", Vec2(0.5f, 0.5f), Vec2(60, 0), Vec2(300, 96));
+    RectTransform& pauseSlot = UiKit::Rect(top, "PauseSlot", Vec2(1.0f, 0.5f), Vec2(-10, 0), Vec2(110, 110));
+    Button& pause = UiKit::SecondaryButton(pauseSlot, "II", Vec2(0, 0), Vec2(110, 110));
+    pause.GetGameObject().SetName("PauseButton");
+    _hudClicks.push_back(pause.OnClick().Subscribe([this] { ShowPausePopup(); }));
+    RectTransform& goal = UiKit::Rect(root, "GoalPanel", Vec2(0.5f, 1.0f), Vec2(0, -170), Vec2(1040, 110));
+    const auto& entries = _level->Goal.ResourceToCollect;
+    const float step = 1040.0f / static_cast<float>(std::max<std::size_t>(entries.size(), 1));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const float x = -520.0f + step * (static_cast<float>(i) + 0.5f);
+        _goalTexts.push_back(&UiKit::Counter(goal, ResourceIcon(*_content, entries[i].Type), "", Vec2(0.5f, 0.5f),
+                                             Vec2(x, 0), Vec2(std::min(step - 20.0f, 300.0f), 96)));
+    }
+    RefreshHud();
+    _hudShowing = true;
+}
+
+std::string CoreLevelScreens::Tr(const std::string& key, const std::string& fallback) const {
+    std::string text;
+    if (_localizer && _localizer->TryTranslate(key, text, {})) return text;
+    return fallback;
+}
+
+void CoreLevelScreens::Update() {
+    if (_hudShowing) RefreshHud();
+}
+
+void CoreLevelScreens::RefreshHud() {
+    _turnsText->SetText(Tr("core.turns", "Turns") + " " + std::to_string(_turnsLeft->TurnsLeft().Value()));
+    _moneyText->SetText(std::to_string(_wallet->GetBalance(ToString(ConsumableCurrencyType::Money))));
+    const auto& entries = _level->Goal.ResourceToCollect;
+    for (std::size_t i = 0; i < entries.size() && i < _goalTexts.size(); ++i) {
+        const int collected = _collected->GetResourceProgress(entries[i].Type).ToInt32();
+        _goalTexts[i]->SetText(std::to_string(std::min(collected, entries[i].Count)) + "/" +
+                               std::to_string(entries[i].Count));
+    }
+}
+
+Transform* CoreLevelScreens::ComboHintsContainer() const {
+    return _hintsContainer ? &_hintsContainer->GetTransform() : nullptr;
+}
+
+Task<> CoreLevelScreens::WaitForHudShowing(CancellationToken token) {
+    if (_hudShowing) co_return;
+    co_await WaitUntil([this] { return _hudShowing; }, token);
+}
+
+RectTransform& CoreLevelScreens::OpenFrame(const std::string& name, const std::string& title, float height) {
+    CloseScreen();
+    RectTransform& screen = UiKit::Stretch(_root->GetTransform(), name);
+    _screen = &screen.GetGameObject();
+    UiKit::Dimmer(screen);
+    Image& frame = UiKit::PopupFrame(screen, Vec2(900, height));
+    UiKit::Title(frame.GetTransform(), title);
+    return *frame.GetGameObject().GetComponent<RectTransform>();
+}
+
+void CoreLevelScreens::CloseScreen() {
+    _screenClicks.clear();
+    _pause.Dispose();
+    _pauseInput.Dispose();
+    if (auto* screen = _screen.Get()) Object::Destroy(screen);
+    _screen = nullptr;
+}
+
+Button* CoreLevelScreens::FindButton(const std::string& name) const {
+    GameObject* screen = _screen.Get();
+    if (!screen) return nullptr;
+    for (auto* button : screen->GetComponentsInChildren<Button>()) {
+        if (button->GetGameObject().Name() == name) return button;
+    }
+    return nullptr;
+}
+
+void CoreLevelScreens::ShowRewards(RectTransform& frame, const std::vector<Reward>& rewards) {
+    const float step = 320.0f;
+    const float first = -step * (static_cast<float>(rewards.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        UiKit::Counter(frame, CurrencyIcon(rewards[i].CurrencyType), std::to_string(rewards[i].Count), Vec2(0.5f, 0.5f),
+                       Vec2(first + step * static_cast<float>(i), 40), Vec2(300, 96));
+    }
+}
+
+void CoreLevelScreens::Finish(int result) {
+    _token->Finish(static_cast<CoreGameModuleResult>(result));
+}
+
+void CoreLevelScreens::ShowWinScreen() {
+    RectTransform& frame = OpenFrame("WinScreen", Tr("win.title", "Level complete!"), 760);
+    UiKit::Body(frame, Tr("win.rewards", "Your reward"), Vec2(0, 200), Vec2(760, 100));
+    ShowRewards(frame, LevelRewards::PayWin(*_level, *_wallet));
+    Button& next = UiKit::PrimaryButton(frame, Tr("win.continue", "Continue"), Vec2(0, 90));
+    next.GetGameObject().SetName("MainMenuButton");
+    _screenClicks.push_back(next.OnClick().Subscribe([this] { Finish(static_cast<int>(CoreGameModuleResult::Win)); }));
+}
+
+void CoreLevelScreens::ShowLoseScreen() {
+    RectTransform& frame = OpenFrame("LoseScreen", Tr("lose.title", "Out of moves"), 900);
+    const auto paid = LevelRewards::PayLose(*_level, _content->Levels.LoseRewardSavePercent, *_wallet);
+    UiKit::Body(frame, Tr("lose.body", "The goal was not reached"), Vec2(0, 230), Vec2(760, 100));
+    ShowRewards(frame, paid);
+    Button& restart = UiKit::PrimaryButton(frame, Tr("lose.restart", "Try again"), Vec2(0, 250));
+    restart.GetGameObject().SetName("RestartButton");
+    _screenClicks.push_back(
+        restart.OnClick().Subscribe([this] { Finish(static_cast<int>(CoreGameModuleResult::Restart)); }));
+    if (_commonProfile->LevelsPassedCount.Value() > 0) {
+        Button& menu = UiKit::SecondaryButton(frame, Tr("lose.menu", "Main menu"), Vec2(0, 80));
+        menu.GetGameObject().SetName("MainMenuButton");
+        _screenClicks.push_back(menu.OnClick().Subscribe([this] { Finish(static_cast<int>(CoreGameModuleResult::Lose)); }));
+    }
+}
+
+void CoreLevelScreens::ShowPausePopup() {
+    if (_screen) return;
+    RectTransform& frame = OpenFrame("PausePopup", Tr("pause.title", "Pause"), 900);
+    _pause = PauseUtility::Pause();
+    _pauseInput = _container->Resolve<GameInputDisabler>().DisableInput();
+    Button& resume = UiKit::PrimaryButton(frame, Tr("pause.resume", "Resume"), Vec2(0, 420));
+    resume.GetGameObject().SetName("ResumeButton");
+    _screenClicks.push_back(resume.OnClick().Subscribe([this] { CloseScreen(); }));
+    if (_commonProfile->LevelsPassedCount.Value() > 0) {
+        auto& handler = _container->Resolve<IPausePopupEndButtonsHandler>();
+        Button& restart = UiKit::SecondaryButton(frame, Tr("pause.restart", "Restart"), Vec2(0, 250));
+        restart.GetGameObject().SetName("RestartButton");
+        _screenClicks.push_back(restart.OnClick().Subscribe([&handler] { handler.Handle(CoreGameModuleResult::Restart); }));
+        Button& menu = UiKit::SecondaryButton(frame, Tr("pause.menu", "Main menu"), Vec2(0, 80));
+        menu.GetGameObject().SetName("MainMenuButton");
+        _screenClicks.push_back(menu.OnClick().Subscribe([&handler] { handler.Handle(CoreGameModuleResult::Exit); }));
+    }
+}
+
+Task<> CoreLevelScreens::ShowGoalPopup() {
+    RectTransform& frame = OpenFrame("GoalPopup", Tr("goal.title", "Goal"), 700);
+    const auto& entries = _level->Goal.ResourceToCollect;
+    const float step = 300.0f;
+    const float first = -step * (static_cast<float>(entries.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        UiKit::Counter(frame, ResourceIcon(*_content, entries[i].Type), std::to_string(entries[i].Count),
+                       Vec2(0.5f, 0.5f), Vec2(first + step * static_cast<float>(i), 40), Vec2(280, 96));
+    }
+    _goalClosed = std::make_shared<CompletionSource<>>();
+    Button& ok = UiKit::PrimaryButton(frame, Tr("goal.play", "Play"), Vec2(0, 90));
+    ok.GetGameObject().SetName("PlayButton");
+    auto closed = _goalClosed;
+    _screenClicks.push_back(ok.OnClick().Subscribe([this, closed] {
+        CloseScreen();
+        closed->TrySetResult();
+    }));
+    co_await closed->GetTask();
+}
+
+Task<RevivePopupResult> CoreLevelScreens::ShowRevivePopup() {
+    RectTransform& frame = OpenFrame("ReviveScreen", Tr("revive.popup.title", "Continue?"), 1000);
+    _revive = std::make_unique<ReviveScreenModel>(*_level, *_progress, *_wallet, *_freeReviveSpot);
+    UiKit::Body(frame, Tr("revive.figures", "+" + std::to_string(_revive->ReviveFiguresCount()) + " figures"),
+                Vec2(0, 260), Vec2(760, 100));
+    auto result = std::make_shared<CompletionSource<RevivePopupResult>>();
+    _reviveResult = result;
+    const auto close = [this, result](RevivePopupResult value) {
+        CloseScreen();
+        result->TrySetResult(value);
+    };
+    Button& free = UiKit::PrimaryButton(frame, Tr("revive.free", "Free revive"), Vec2(0, 420));
+    free.GetGameObject().SetName("FreeReviveButton");
+    free.SetInteractable(_revive->IsFreeInteractable());
+    Button& paid = UiKit::PrimaryButton(frame, std::to_string(_revive->Price()), Vec2(0, 250));
+    paid.GetGameObject().SetName("PaidReviveButton");
+    paid.SetInteractable(_revive->IsPaidInteractable());
+    Button& decline = UiKit::SecondaryButton(frame, Tr("revive.close", "No, thanks"), Vec2(0, 80));
+    decline.GetGameObject().SetName("CloseButton");
+    _screenClicks.push_back(free.OnClick().Subscribe([this, close, &free, &paid] {
+        free.SetInteractable(false);
+        paid.SetInteractable(false);
+        auto taking = _revive->TakeFree();
+        [](Task<bool> taken, std::function<void(RevivePopupResult)> done) -> Task<> {
+            if (co_await taken) done(RevivePopupResult::Revive);
+        }(std::move(taking), close).Forget();
+    }));
+    _screenClicks.push_back(paid.OnClick().Subscribe([this, close, &free, &paid] {
+        if (!_revive->TakePaid()) return;
+        free.SetInteractable(false);
+        paid.SetInteractable(false);
+        close(RevivePopupResult::Revive);
+    }));
+    _screenClicks.push_back(decline.OnClick().Subscribe([close] { close(RevivePopupResult::Close); }));
+    co_return co_await result->GetTask();
+}
+
+}  // namespace landrix

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scripts/CoreGame/CoreIntegration/ILevelScreens.h"
+#include "Scripts/CoreGame/LandPositionHighlight/IResourceHintsParent.h"
+#include "Scripts/CoreGame/UI/ReviveScreenModel.h"
+#include "engine/async/CompletionSource.h"
+#include "engine/di/ClassDeclaration.h"
+#include "engine/di/IInitializable.h"
+#include "engine/reactive/Subscription.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace landrix {
+
+class Button;
+class CommonProfile;
+class Container;
+class CoreGameToken;
+class GameObject;
+class ICollectedResourceProvider;
+class IFreeReviveSpot;
+class ILocalizer;
+class IPausePopupEndButtonsHandler;
+class ITurnsLeftCountProvider;
+class IWallet;
+class PlayerProgressProfile;
+class RectTransform;
+class Text;
+class Transform;
+struct CoreGameContent;
+struct LevelData;
+
+// The level's screens on its canvas: the HUD (turns, money, goal, pause button) shown from the
+// start, and the win, lose, pause and revive screens over it, built with the UI kit. Each screen
+// object is made when it first shows and is destroyed when it closes.
+class CoreLevelScreens final : public Component, public ILevelScreens, public IResourceHintsParent, public IInitializable {
+public:
+    LANDRIX_INTERFACES(ILevelScreens, IResourceHintsParent, IInitializable);
+
+    // Set by the scene: the HUD's full-screen rectangle.
+    RectTransform* _root = nullptr;
+
+    void Construct(Container& container);
+    // Builds the HUD; it shows from now on.
+    void Initialize() override;
+
+    Task<> WaitForHudShowing(CancellationToken token) override;
+    Task<> ShowGoalPopup() override;
+    void ShowWinScreen() override;
+    void ShowLoseScreen() override;
+    Task<RevivePopupResult> ShowRevivePopup() override;
+    Transform* ComboHintsContainer() const override;
+
+    // For screenshots and tests: the screen showing over the HUD, null when none.
+    GameObject* OpenScreen() const { return _screen.Get(); }
+    Button* FindButton(const std::string& name) const;
+
+    void ShowPausePopup();
+
+protected:
+    void Update() override;
+
+private:
+    std::string Tr(const std::string& key, const std::string& fallback) const;
+    RectTransform& OpenFrame(const std::string& name, const std::string& title, float height);
+    void CloseScreen();
+    void RefreshHud();
+    void ShowRewards(RectTransform& frame, const std::vector<struct Reward>& rewards);
+    void Finish(int result);
+
+    Container* _container = nullptr;
+    CoreGameToken* _token = nullptr;
+    IWallet* _wallet = nullptr;
+    const ILocalizer* _localizer = nullptr;
+    CommonProfile* _commonProfile = nullptr;
+    PlayerProgressProfile* _progress = nullptr;
+    const CoreGameContent* _content = nullptr;
+    const LevelData* _level = nullptr;
+    const ITurnsLeftCountProvider* _turnsLeft = nullptr;
+    const ICollectedResourceProvider* _collected = nullptr;
+    IFreeReviveSpot* _freeReviveSpot = nullptr;
+
+    bool _hudShowing = false;
+    Text* _turnsText = nullptr;
+    Text* _moneyText = nullptr;
+    std::vector<Text*> _goalTexts;
+    RectTransform* _hintsContainer = nullptr;
+    Ref<GameObject> _screen;
+    std::vector<Subscription> _screenClicks;
+    std::vector<Subscription> _hudClicks;
+    Subscription _pause;
+    Subscription _pauseInput;
+    std::unique_ptr<ReviveScreenModel> _revive;
+    std::shared_ptr<CompletionSource<RevivePopupResult>> _reviveResult;
+    std::shared_ptr<CompletionSource<>> _goalClosed;
+};
+
+}  // namespace landrix
