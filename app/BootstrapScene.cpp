@@ -84,7 +84,6 @@ private:
         const CancellationToken token = GetCancellationTokenOnDestroy();
         while (!token.IsCancellationRequested()) {
             const CoreModuleArguments arguments(CurrentLevel(), false);
-            Log::Info("landrix: plays level " + std::to_string(arguments.LevelIndexToStart()));
             std::shared_ptr<CoreGameToken> played;
             try {
                 played = co_await PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);

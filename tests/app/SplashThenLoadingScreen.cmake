@@ -1,8 +1,9 @@
 # Reads the log of landrix's headless run against the local backend (the start-up test writes it)
 # and checks what the splash did: the slider's targets, each a progress step's value, end at 100
-# once start-up has finished, and only then does the first level's module switch begin.
+# once start-up has finished, and the first level begins; the first level's start hides the splash,
+# whose final stretch to 100 is the only move it makes after that.
 file(READ "${LOG}" log)
-string(REGEX MATCHALL "Splash progress [0-9]+|start-up finished|plays level [0-9]+" events "${log}")
+string(REGEX MATCHALL "Splash progress [0-9]+|start-up finished|level [0-9]+ began" events "${log}")
 set(targets "")
 set(finished_at -1)
 set(loading_at -1)
@@ -13,8 +14,8 @@ foreach(event IN LISTS events)
     if(NOT CMAKE_MATCH_1 MATCHES "^(3|6|10|25|30|35|60|65|80|95|100)$")
       message(FATAL_ERROR "the slider was sent to ${CMAKE_MATCH_1}, which no step gives:\n${log}")
     endif()
-    if(loading_at GREATER -1)
-      message(FATAL_ERROR "the splash moved after the first level began:\n${log}")
+    if(loading_at GREATER -1 AND NOT CMAKE_MATCH_1 EQUAL 100)
+      message(FATAL_ERROR "the splash moved to ${CMAKE_MATCH_1} after the first level began:\n${log}")
     endif()
   elseif(event STREQUAL "start-up finished")
     set(finished_at ${index})

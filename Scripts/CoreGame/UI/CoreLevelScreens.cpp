@@ -17,6 +17,7 @@
 #include "core/Core/App/Wallet/IWallet.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
+#include "engine/app/Log.h"
 #include "engine/async/Waits.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Transform.h"
@@ -49,7 +50,7 @@ void CoreLevelScreens::Initialize() {
     Container& c = *_container;
     _token = &c.Resolve<CoreGameToken>();
     _wallet = &c.Resolve<IWallet>();
-    _localizer = c.TryResolve<ILocalizer>();
+    _localizer = &c.Resolve<ILocalizer>();
     _commonProfile = &c.Resolve<CommonProfile>();
     _progress = &c.Resolve<PlayerProgressProfile>();
     _content = &c.Resolve<CoreGameContent>();
@@ -81,10 +82,9 @@ void CoreLevelScreens::Initialize() {
     _hudShowing = true;
 }
 
-std::string CoreLevelScreens::Tr(const std::string& key, const std::string& fallback) const {
-    std::string text;
-    if (_localizer && _localizer->TryTranslate(key, text, {})) return text;
-    return fallback;
+void CoreLevelScreens::Begin() {
+    Log::Info("landrix: level " + std::to_string(_container->Resolve<CoreModuleArguments>().LevelIndexToStart()) +
+              " began");
 }
 
 void CoreLevelScreens::Update() {
@@ -92,7 +92,7 @@ void CoreLevelScreens::Update() {
 }
 
 void CoreLevelScreens::RefreshHud() {
-    _turnsText->SetText(Tr("core.turns", "Turns") + " " + std::to_string(_turnsLeft->TurnsLeft().Value()));
+    _turnsText->SetText(_localizer->Translate("core.turns") + " " + std::to_string(_turnsLeft->TurnsLeft().Value()));
     _moneyText->SetText(std::to_string(_wallet->GetBalance(ToString(ConsumableCurrencyType::Money))));
     const auto& entries = _level->Goal.ResourceToCollect;
     for (std::size_t i = 0; i < entries.size() && i < _goalTexts.size(); ++i) {
@@ -152,25 +152,25 @@ void CoreLevelScreens::Finish(int result) {
 }
 
 void CoreLevelScreens::ShowWinScreen() {
-    RectTransform& frame = OpenFrame("WinScreen", Tr("win.title", "Level complete!"), 760);
-    UiKit::Body(frame, Tr("win.rewards", "Your reward"), Vec2(0, 200), Vec2(760, 100));
+    RectTransform& frame = OpenFrame("WinScreen", _localizer->Translate("win.title"), 760);
+    UiKit::Body(frame, _localizer->Translate("win.rewards"), Vec2(0, 200), Vec2(760, 100));
     ShowRewards(frame, LevelRewards::PayWin(*_level, *_wallet));
-    Button& next = UiKit::PrimaryButton(frame, Tr("win.continue", "Continue"), Vec2(0, 90));
+    Button& next = UiKit::PrimaryButton(frame, _localizer->Translate("win.continue"), Vec2(0, 90));
     next.GetGameObject().SetName("MainMenuButton");
     _screenClicks.push_back(next.OnClick().Subscribe([this] { Finish(static_cast<int>(CoreGameModuleResult::Win)); }));
 }
 
 void CoreLevelScreens::ShowLoseScreen() {
-    RectTransform& frame = OpenFrame("LoseScreen", Tr("lose.title", "Out of moves"), 900);
+    RectTransform& frame = OpenFrame("LoseScreen", _localizer->Translate("lose.title"), 900);
     const auto paid = LevelRewards::PayLose(*_level, _content->Levels.LoseRewardSavePercent, *_wallet);
-    UiKit::Body(frame, Tr("lose.body", "The goal was not reached"), Vec2(0, 230), Vec2(760, 100));
+    UiKit::Body(frame, _localizer->Translate("lose.body"), Vec2(0, 230), Vec2(760, 100));
     ShowRewards(frame, paid);
-    Button& restart = UiKit::PrimaryButton(frame, Tr("lose.restart", "Try again"), Vec2(0, 250));
+    Button& restart = UiKit::PrimaryButton(frame, _localizer->Translate("lose.restart"), Vec2(0, 250));
     restart.GetGameObject().SetName("RestartButton");
     _screenClicks.push_back(
         restart.OnClick().Subscribe([this] { Finish(static_cast<int>(CoreGameModuleResult::Restart)); }));
     if (_commonProfile->LevelsPassedCount.Value() > 0) {
-        Button& menu = UiKit::SecondaryButton(frame, Tr("lose.menu", "Main menu"), Vec2(0, 80));
+        Button& menu = UiKit::SecondaryButton(frame, _localizer->Translate("lose.menu"), Vec2(0, 80));
         menu.GetGameObject().SetName("MainMenuButton");
         _screenClicks.push_back(menu.OnClick().Subscribe([this] { Finish(static_cast<int>(CoreGameModuleResult::Lose)); }));
     }
@@ -178,25 +178,25 @@ void CoreLevelScreens::ShowLoseScreen() {
 
 void CoreLevelScreens::ShowPausePopup() {
     if (_screen) return;
-    RectTransform& frame = OpenFrame("PausePopup", Tr("pause.title", "Pause"), 900);
+    RectTransform& frame = OpenFrame("PausePopup", _localizer->Translate("pause.title"), 900);
     _pause = PauseUtility::Pause();
     _pauseInput = _container->Resolve<GameInputDisabler>().DisableInput();
-    Button& resume = UiKit::PrimaryButton(frame, Tr("pause.resume", "Resume"), Vec2(0, 420));
+    Button& resume = UiKit::PrimaryButton(frame, _localizer->Translate("pause.resume"), Vec2(0, 420));
     resume.GetGameObject().SetName("ResumeButton");
     _screenClicks.push_back(resume.OnClick().Subscribe([this] { CloseScreen(); }));
     if (_commonProfile->LevelsPassedCount.Value() > 0) {
         auto& handler = _container->Resolve<IPausePopupEndButtonsHandler>();
-        Button& restart = UiKit::SecondaryButton(frame, Tr("pause.restart", "Restart"), Vec2(0, 250));
+        Button& restart = UiKit::SecondaryButton(frame, _localizer->Translate("pause.restart"), Vec2(0, 250));
         restart.GetGameObject().SetName("RestartButton");
         _screenClicks.push_back(restart.OnClick().Subscribe([&handler] { handler.Handle(CoreGameModuleResult::Restart); }));
-        Button& menu = UiKit::SecondaryButton(frame, Tr("pause.menu", "Main menu"), Vec2(0, 80));
+        Button& menu = UiKit::SecondaryButton(frame, _localizer->Translate("pause.menu"), Vec2(0, 80));
         menu.GetGameObject().SetName("MainMenuButton");
         _screenClicks.push_back(menu.OnClick().Subscribe([&handler] { handler.Handle(CoreGameModuleResult::Exit); }));
     }
 }
 
 Task<> CoreLevelScreens::ShowGoalPopup() {
-    RectTransform& frame = OpenFrame("GoalPopup", Tr("goal.title", "Goal"), 700);
+    RectTransform& frame = OpenFrame("GoalPopup", _localizer->Translate("goal.title"), 700);
     const auto& entries = _level->Goal.ResourceToCollect;
     const float step = 300.0f;
     const float first = -step * (static_cast<float>(entries.size()) - 1.0f) / 2.0f;
@@ -205,7 +205,7 @@ Task<> CoreLevelScreens::ShowGoalPopup() {
                        Vec2(0.5f, 0.5f), Vec2(first + step * static_cast<float>(i), 40), Vec2(280, 96));
     }
     _goalClosed = std::make_shared<CompletionSource<>>();
-    Button& ok = UiKit::PrimaryButton(frame, Tr("goal.play", "Play"), Vec2(0, 90));
+    Button& ok = UiKit::PrimaryButton(frame, _localizer->Translate("goal.play"), Vec2(0, 90));
     ok.GetGameObject().SetName("PlayButton");
     auto closed = _goalClosed;
     _screenClicks.push_back(ok.OnClick().Subscribe([this, closed] {
@@ -216,9 +216,9 @@ Task<> CoreLevelScreens::ShowGoalPopup() {
 }
 
 Task<RevivePopupResult> CoreLevelScreens::ShowRevivePopup() {
-    RectTransform& frame = OpenFrame("ReviveScreen", Tr("revive.popup.title", "Continue?"), 1000);
+    RectTransform& frame = OpenFrame("ReviveScreen", _localizer->Translate("revive.popup.title"), 1000);
     _revive = std::make_unique<ReviveScreenModel>(*_level, *_progress, *_wallet, *_freeReviveSpot);
-    UiKit::Body(frame, Tr("revive.figures", "+" + std::to_string(_revive->ReviveFiguresCount()) + " figures"),
+    UiKit::Body(frame, _localizer->Translate("revive.figures", {_revive->ReviveFiguresCount()}),
                 Vec2(0, 260), Vec2(760, 100));
     auto result = std::make_shared<CompletionSource<RevivePopupResult>>();
     _reviveResult = result;
@@ -226,13 +226,13 @@ Task<RevivePopupResult> CoreLevelScreens::ShowRevivePopup() {
         CloseScreen();
         result->TrySetResult(value);
     };
-    Button& free = UiKit::PrimaryButton(frame, Tr("revive.free", "Free revive"), Vec2(0, 420));
+    Button& free = UiKit::PrimaryButton(frame, _localizer->Translate("revive.free"), Vec2(0, 420));
     free.GetGameObject().SetName("FreeReviveButton");
     free.SetInteractable(_revive->IsFreeInteractable());
     Button& paid = UiKit::PrimaryButton(frame, std::to_string(_revive->Price()), Vec2(0, 250));
     paid.GetGameObject().SetName("PaidReviveButton");
     paid.SetInteractable(_revive->IsPaidInteractable());
-    Button& decline = UiKit::SecondaryButton(frame, Tr("revive.close", "No, thanks"), Vec2(0, 80));
+    Button& decline = UiKit::SecondaryButton(frame, _localizer->Translate("revive.close"), Vec2(0, 80));
     decline.GetGameObject().SetName("CloseButton");
     _screenClicks.push_back(free.OnClick().Subscribe([this, close, &free, &paid] {
         free.SetInteractable(false);

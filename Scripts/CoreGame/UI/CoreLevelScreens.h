@@ -10,6 +10,7 @@
 #include "Scripts/CoreGame/UI/ReviveScreenModel.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/di/ClassDeclaration.h"
+#include "core/Core/Modules/IBeginable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Component.h"
@@ -38,9 +39,13 @@ struct LevelData;
 // The level's screens on its canvas: the HUD (turns, money, goal, pause button) shown from the
 // start, and the win, lose, pause and revive screens over it, built with the UI kit. Each screen
 // object is made when it first shows and is destroyed when it closes.
-class CoreLevelScreens final : public Component, public ILevelScreens, public IResourceHintsParent, public IInitializable {
+class CoreLevelScreens final : public Component,
+                               public ILevelScreens,
+                               public IResourceHintsParent,
+                               public IInitializable,
+                               public IBeginable {
 public:
-    LANDRIX_INTERFACES(ILevelScreens, IResourceHintsParent, IInitializable);
+    LANDRIX_INTERFACES(ILevelScreens, IResourceHintsParent, IInitializable, IBeginable);
 
     // Set by the scene: the HUD's full-screen rectangle.
     RectTransform* _root = nullptr;
@@ -48,6 +53,8 @@ public:
     void Construct(Container& container);
     // Builds the HUD; it shows from now on.
     void Initialize() override;
+    // Reports that the level's module has loaded and play begins.
+    void Begin() override;
 
     Task<> WaitForHudShowing(CancellationToken token) override;
     Task<> ShowGoalPopup() override;
@@ -66,7 +73,6 @@ protected:
     void Update() override;
 
 private:
-    std::string Tr(const std::string& key, const std::string& fallback) const;
     RectTransform& OpenFrame(const std::string& name, const std::string& title, float height);
     void CloseScreen();
     void RefreshHud();
