@@ -32,14 +32,16 @@ struct BackendLoop {
         backend.Start();
     }
 
-    // Runs frames until the task ends or `limitSeconds` of real time pass; answers whether it ended.
+    // Runs settled frames (below) until the task ends or `limitSeconds` of real time pass; answers
+    // whether it ended. Settling keeps a loaded machine from running frames, and so the loop's
+    // clock, past a reply that is still on its way.
     template <class TTask>
     bool RunUntilDone(const TTask& task, double limitSeconds = 5.0) {
         const auto start = std::chrono::steady_clock::now();
         while (!task.IsCompleted()) {
             if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limitSeconds)
                 return false;
-            frames.Frame();
+            FrameSettled();
         }
         return true;
     }

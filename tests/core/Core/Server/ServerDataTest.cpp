@@ -15,13 +15,13 @@ using testing::GameRun;
 
 class ServerDataTest : public testing::ServerRunTest {
 protected:
-    // Frames until `done` holds, bounded in real time.
+    // Settled frames until `done` holds, bounded in real time.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 5.0) {
         const auto start = std::chrono::steady_clock::now();
         while (!done()) {
             if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limitSeconds)
                 return false;
-            env.frames.Frame();
+            env.FrameSettled();
         }
         return true;
     }
