@@ -1,0 +1,136 @@
+// The level's screens over its board, drawn by the window backend: the HUD mid-level and the win
+// screen. Each shot is checked against its golden (16 per channel on at most 0.2 % of the pixels),
+// shown to fail when shifted by 3 pixels, and sampled where the test knows what is drawn (a fill's
+// colour within 8 per channel or a hue, or a count of near pixels inside a rectangle where text
+// is).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "core/Core/UI/Kit/UiKit.h"
+#include "core/Core/UI/Kit/UiKitPalette.h"
+#include "engine/platform/sdl/TtfGlyphSource.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "support/sdl/ScreenshotTest.h"
+#include "tests/game/CoreGame/CoreIntegration/LevelControllerFixture.h"
+
+namespace landrix::testing {
+namespace {
+
+constexpr int Width = 360;
+constexpr int Height = 640;
+
+class LevelScreensScreenshotTest : public ::testing::Test {
+protected:
+    LevelScreensScreenshotTest() {
+        IGlyphSource::SetCurrent(&glyphs);
+        Screen::SetResolution(Width, Height);
+        // The HUD's canvas is fitted to the 1080 × 1920 reference.
+        world.hud->GetGameObject().AddComponent<CanvasScaler>();
+        RectTransform& root = UiKit::Stretch(world.hud->GetTransform(), "Screens");
+        screens = &world.hud->GetGameObject().AddComponent<CoreLevelScreens>();
+        screens->_root = &root;
+        bindings.Bind<CoreGameToken>().FromInstance(world.token);
+        bindings.Bind<IWallet>().FromInstance(world.wallet);
+        bindings.Bind<ILocalizer>().FromInstance(world.localizer);
+        bindings.Bind<CommonProfile>().FromInstance(world.common);
+        bindings.Bind<PlayerProgressProfile>().FromInstance(world.progress);
+        bindings.Bind<CoreGameContent>().FromInstance(world.content);
+        bindings.Bind<CoreModuleArguments>().FromInstance(world.arguments);
+        bindings.Bind<ITurnsLeftCountProvider>().FromInstance(world.board->turnsLeft);
+        bindings.Bind<ICollectedResourceProvider>().FromInstance(world.board->collector);
+        bindings.Bind<IFreeReviveSpot>().FromInstance(freeSpot);
+        bindings.Bind<GameInputDisabler>().FromInstance(world.board->disabler);
+        bindings.Inject(*screens);
+        world.board->turnsLeft.Initialize();
+        world.camera->SetOrthographic(false);
+        world.camera->SetBackgroundColor(Color(0.55f, 0.78f, 0.92f, 1.0f));
+        world.camera->SetClearFlags(CameraClearFlags::SolidColor);
+        PlaceBoardCamera(*world.camera, world.board->size);
+        world.Start();
+        screens->Initialize();
+        world.loop.Frames(30);
+    }
+    ~LevelScreensScreenshotTest() override { IGlyphSource::SetCurrent(nullptr); }
+
+    std::shared_ptr<Texture> Shoot() {
+        world.board->view.Sync();
+        DrawList list;
+        builder.Build(list);
+        return window.Draw(list);
+    }
+    void ExpectGolden(const Texture& image, const std::string& name) {
+        const ImageTolerance tolerance;
+        EXPECT_TRUE(MatchesGolden(image, name, tolerance));
+        EXPECT_TRUE(DiffersFromGolden(*Shifted(image, 3, 0), name, tolerance)) << name;
+        EXPECT_TRUE(DiffersFromGolden(*Shifted(image, 0, 3), name, tolerance)) << name;
+    }
+    // The window pixel (from the top-left) of a point of the 1080 × 1920 reference (y up).
+    static std::pair<int, int> Pixel(float x, float y) {
+        const float scale = static_cast<float>(Width) / 1080.0f;
+        return {static_cast<int>(x * scale), static_cast<int>(static_cast<float>(Height) - y * scale)};
+    }
+    // Green well over red and blue: a plain box's top, the kit's primary fill.
+    static bool IsGreen(Color32 pixel) { return pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40; }
+    std::pair<int, int> Projected(Vec3 point) const {
+        const Vec3 screen = world.camera->WorldToScreenPoint(point);
+        return {static_cast<int>(screen.x), static_cast<int>(static_cast<float>(Height) - screen.y)};
+    }
+
+    ScreenshotWindow window{Width, Height};
+    TtfGlyphSource glyphs{ShippedFont("DejaVuSans.ttf"), ShippedFont("DejaVuSans-Bold.ttf")};
+    LevelControllerWorld world{Spec()};
+    Container bindings;
+    GrantedFreeReviveSpot freeSpot;
+    CoreLevelScreens* screens = nullptr;
+    DrawListBuilder builder;
+
+private:
+    static LevelSpec Spec() {
+        LevelSpec spec;
+        spec.goalFood = 3;
+        spec.steps = 4;
+        return spec;
+    }
+};
+
+TEST_F(LevelScreensScreenshotTest, MidLevelTheHudShowsTurnsMoneyGoalAndPauseOverTheBoard) {
+    world.Land(0, {1, 0});
+    world.loop.Frames(60);
+    ASSERT_EQ(world.board->collector.GetResourceProgress(ResourceType::Food).ToInt32(), 1);
+    const auto image = Shoot();
+    ExpectGolden(*image, "level_hud_mid_level");
+
+    // The pause button's blue fill, right of the top bar.
+    const auto [pauseX, pauseY] = Pixel(1080.0f - 20.0f - 40.0f - 55.0f, 1920.0f - 40.0f - 60.0f);
+    EXPECT_TRUE(Near(PixelAt(*image, pauseX, pauseY), Color32(UiKitPalette::SecondaryFill)));
+    // Light text ink inside the turns counter on the left of the top bar.
+    const auto [turnsX, turnsY] = Pixel(60.0f, 1920.0f - 40.0f - 15.0f);
+    EXPECT_GE(CountNear(*image, PixelRect{turnsX, turnsY, 90, 30}, Color32(UiKitPalette::TextLight), 40), 10);
+    // A tray figure's green plain box at its projected centre.
+    const auto [trayX, trayY] = Projected(world.board->queue.ActiveQueueFigures().back()->Blocks()[0]->Position());
+    EXPECT_TRUE(IsGreen(PixelAt(*image, trayX, trayY)));
+}
+
+TEST_F(LevelScreensScreenshotTest, TheWinScreenShowsItsRewardAndPaysIt) {
+    world.content.Levels.Levels[0].Rewards = {{ConsumableCurrencyType::Money, 20}};
+    screens->ShowWinScreen();
+    world.loop.Frames(30);
+    const auto image = Shoot();
+    ExpectGolden(*image, "level_win_screen");
+
+    ASSERT_EQ(world.wallet.Additions.size(), 1u);
+    ASSERT_NE(screens->FindButton("MainMenuButton"), nullptr);
+    // The continue button's green fill, centred near the frame's bottom.
+    const auto [buttonX, buttonY] = Pixel(540.0f, 960.0f - 380.0f + 90.0f + 75.0f);
+    EXPECT_TRUE(IsGreen(PixelAt(*image, buttonX, buttonY + 8)));
+}
+
+}  // namespace
+}  // namespace landrix::testing
