@@ -1,5 +1,5 @@
-// The level's screens over its board, drawn by the window backend: the HUD mid-level and the win
-// screen. Each shot is checked against its golden (16 per channel on at most 0.2 % of the pixels),
+// The level's screens over its board, drawn by the window backend: the HUD mid-level, the win
+// screen and the revive popup. Each shot is checked against its golden (16 per channel on at most 0.2 % of the pixels),
 // shown to fail when shifted by 3 pixels, and sampled where the test knows what is drawn (a fill's
 // colour within 8 per channel or a hue, or a count of near pixels inside a rectangle where text
 // is).
@@ -130,6 +130,28 @@ TEST_F(LevelScreensScreenshotTest, TheWinScreenShowsItsRewardAndPaysIt) {
     // The continue button's green fill, centred near the frame's bottom.
     const auto [buttonX, buttonY] = Pixel(540.0f, 960.0f - 380.0f + 90.0f + 75.0f);
     EXPECT_TRUE(IsGreen(PixelAt(*image, buttonX, buttonY + 8)));
+}
+
+TEST_F(LevelScreensScreenshotTest, TheRevivePopupOffersTheFreeReviveWhenTheBalanceIsShortOfThePrice) {
+    auto& level = world.content.Levels.Levels[0];
+    level.RevivePriceCurrencyType = ConsumableCurrencyType::Money;
+    level.RevivePriceCurrencyAmount = 50;
+    world.progress.FreeReviveAttemptsLeft = 1;
+    world.wallet.Balances["Money"] = 20;
+    auto shown = screens->ShowRevivePopup();
+    world.loop.Frames(30);
+    const auto image = Shoot();
+    ExpectGolden(*image, "level_revive_popup");
+
+    Button* free = screens->FindButton("FreeReviveButton");
+    Button* paid = screens->FindButton("PaidReviveButton");
+    ASSERT_TRUE(free && paid);
+    EXPECT_TRUE(free->IsInteractable());
+    EXPECT_FALSE(paid->IsInteractable());
+    // The free revive's green fill, the upper of the frame's three buttons.
+    const auto [freeX, freeY] = Pixel(540.0f, 960.0f - 500.0f + 420.0f + 75.0f);
+    EXPECT_TRUE(IsGreen(PixelAt(*image, freeX, freeY + 8)));
+    EXPECT_FALSE(shown.IsCompleted());
 }
 
 }  // namespace
