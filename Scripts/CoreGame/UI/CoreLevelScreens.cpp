@@ -87,6 +87,12 @@ void CoreLevelScreens::Begin() {
               " began");
 }
 
+void CoreLevelScreens::OnDestroy() {
+    _screenClicks.clear();
+    if (auto revive = std::move(_reviveResult)) revive->TrySetResult(RevivePopupResult::None);
+    if (auto goal = std::move(_goalClosed)) goal->TrySetResult();
+}
+
 void CoreLevelScreens::Update() {
     if (_hudShowing) RefreshHud();
 }

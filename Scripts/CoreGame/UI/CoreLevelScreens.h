@@ -71,6 +71,9 @@ public:
 
 protected:
     void Update() override;
+    // A popup open when the level goes answers its opener (a revive with None), so no flow waits
+    // for ever.
+    void OnDestroy() override;
 
 private:
     RectTransform& OpenFrame(const std::string& name, const std::string& title, float height);
