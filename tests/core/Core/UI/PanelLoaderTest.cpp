@@ -19,6 +19,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/reactive/Subject.h"
 #include "engine/scene/RectTransform.h"
+#include "support/FakeAdsMediator.h"
 #include "support/ScriptedModuleHistory.h"
 
 namespace landrix {
@@ -28,18 +29,7 @@ using testing::PanelFixture;
 
 using FakeModuleHistory = testing::ScriptedModuleHistory;
 
-class FakeAdsMediator final : public IAdsMediator {
-public:
-    LANDRIX_INTERFACES(IAdsMediator);
-    ReactiveProperty<bool> required{true};
-    int holds = 0;
-    ReactiveProperty<bool>& IsBannerRequired() override { return required; }
-    int BannerHeight() const override { return 0; }
-    Subscription TemporaryDisableBanner() override {
-        ++holds;
-        return Subscription([this] { --holds; });
-    }
-};
+using testing::FakeAdsMediator;
 
 // A panel template that knows which container injected it.
 class MarkedPanel : public Panel {
@@ -51,6 +41,7 @@ public:
 class PanelLoaderTest : public PanelFixture {
 protected:
     PanelLoaderTest() {
+        ads.Required.SetValue(true);
         container.emplace();
         container->Bind<ILocalizer>().FromInstance(localizer);
         container->Bind<IPlatformNavigationStack>().FromInstance(navigation);
@@ -242,11 +233,11 @@ TEST_F(PanelLoaderTest, ThePanelRegistryKnowsWhatShowsAndHoldsTheBannerForPanels
     Show(*popup);
     Show(*Load(plains));
     EXPECT_EQ(helper.Panels().size(), 2u);
-    EXPECT_EQ(ads.holds, 1);
+    EXPECT_EQ(ads.Holds, 1);
     EXPECT_TRUE(helper.IsAnyPopupShown());
     EXPECT_FALSE(helper.IsAnyPopupShown({typeid(Popup)}));
     popup->Hide();
-    EXPECT_EQ(ads.holds, 0) << "the hold ends when the panel de-initializes";
+    EXPECT_EQ(ads.Holds, 0) << "the hold ends when the panel de-initializes";
     EXPECT_FALSE(helper.IsAnyPopupShown());
     EXPECT_EQ(helper.Panels().size(), 1u);
     EXPECT_THROW(helper.AddLoader(plains), std::logic_error);
