@@ -31,6 +31,8 @@
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/UI/Loaders/PanelHelper.h"
 #include "core/Core/Modules/ModuleHistory.h"
+#include "core/Core/Monetization/Advertisement/AdsInterWithTimerService.h"
+#include "core/Core/Monetization/Advertisement/AdsService.h"
 #include "core/Core/Server/IAnalyticsEventUploader.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "core/Core/SupportChat/SupportChatService.h"
@@ -188,6 +190,9 @@ void CoreInstaller::BindServices(Container& container) {
     CoreExtensions::BindService<VibrationService>(container);
     CoreExtensions::BindService<SupportChatService>(container);
     CoreExtensions::BindService<ScreenBlur>(container);
+    // Monetization comes last.
+    CoreExtensions::BindService<AdsService>(container);
+    CoreExtensions::BindService<AdsInterWithTimerService>(container);
 }
 
 }  // namespace landrix

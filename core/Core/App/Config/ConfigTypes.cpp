@@ -7,6 +7,7 @@
 #include "core/Core/App/EnergyMechanic/EnergyConfigModel.h"
 #include "core/Core/App/Wallet/Data/CurrencySettings.h"
 #include "core/Core/App/Wallet/Data/CurrencyValueType.h"
+#include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediatorConfig.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "engine/meta/Describe.h"
 
@@ -68,6 +69,17 @@ void DescribeConfigTypes() {
             .Field("GdprDelay", &SocialConfig::GdprDelay)
             .Field("PrivacyPolicyLink", &SocialConfig::PrivacyPolicyLink)
             .Field("TermsOfUseLink", &SocialConfig::TermsOfUseLink);
+        Describe<AdSdkMediatorConfig>("AdSdkMediatorConfig")
+            .Base<ConfigSection>()
+            .Field("EnableLogging", &AdSdkMediatorConfig::EnableLogging)
+            .Field("AndroidBannerAdUnitId", &AdSdkMediatorConfig::AndroidBannerAdUnitId)
+            .Field("AndroidInterAdUnitId", &AdSdkMediatorConfig::AndroidInterAdUnitId)
+            .Field("AndroidRewardAdUnitId", &AdSdkMediatorConfig::AndroidRewardAdUnitId)
+            .Field("IOSBannerAdUnitId", &AdSdkMediatorConfig::IOSBannerAdUnitId)
+            .Field("IOSInterAdUnitId", &AdSdkMediatorConfig::IOSInterAdUnitId)
+            .Field("IOSRewardAdUnitId", &AdSdkMediatorConfig::IOSRewardAdUnitId)
+            .Field("BannerBackgroundColor", &AdSdkMediatorConfig::BannerBackgroundColor)
+            .Field("BannerCloseColor", &AdSdkMediatorConfig::BannerCloseColor);
     });
 }
 
