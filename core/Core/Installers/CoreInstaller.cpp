@@ -31,6 +31,8 @@
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/UI/Loaders/PanelHelper.h"
 #include "core/Core/Modules/ModuleHistory.h"
+#include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediator.h"
+#include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediatorConfig.h"
 #include "core/Core/Monetization/Advertisement/AdsInterWithTimerService.h"
 #include "core/Core/Monetization/Advertisement/AdsService.h"
 #include "core/Core/Server/IAnalyticsEventUploader.h"
@@ -66,6 +68,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/DesktopAdMediationSdk.h"
 #include "engine/sdk/DesktopAttributionSdk.h"
 #include "engine/sdk/DesktopCloudSdk.h"
 #include "engine/sdk/DesktopSupportChatSdk.h"
@@ -91,6 +94,7 @@ void CoreInstaller::BindSections(Container& container) {
     CoreExtensions::BindConfigSection<CommonConfig>(container);
     CoreExtensions::BindConfigSection<AnalyticsConfig>(container);
     CoreExtensions::BindConfigSection<SocialConfig>(container);
+    CoreExtensions::BindConfigSection<AdSdkMediatorConfig>(container);
 }
 
 void CoreInstaller::BindApplication(Container& container) {
@@ -148,6 +152,8 @@ void CoreInstaller::BindFrameworkObjects(Container& container) {
         std::make_unique<DesktopCloudSdk>(sdkDirectory));
     container.Bind<DesktopSupportChatSdk>().To<ISupportChatSdk>().FromInstance(
         std::make_unique<DesktopSupportChatSdk>(sdkDirectory));
+    container.Bind<DesktopAdMediationSdk>().To<IAdMediationSdk>().FromInstance(
+        std::make_unique<DesktopAdMediationSdk>(sdkDirectory));
 }
 
 void CoreInstaller::BindBackend(Container& container) {
@@ -193,6 +199,7 @@ void CoreInstaller::BindServices(Container& container) {
     // Monetization comes last.
     CoreExtensions::BindService<AdsService>(container);
     CoreExtensions::BindService<AdsInterWithTimerService>(container);
+    CoreExtensions::BindService<AdSdkMediator>(container);
 }
 
 }  // namespace landrix

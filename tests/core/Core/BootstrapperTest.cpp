@@ -212,7 +212,8 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
                                                 "UserConsent", "NoInternetService", "ServerService", "UserInfo",
                                                 "Analytics", "Wallet", "UpdateMe", "QuenbylyticDriver", "Attribution",
                                                 "CloudSdk", "CrashReport", "CloudSdk", "VibrationService",
-                                                "SupportChat", "ScreenBlur"}));
+                                                "SupportChat", "ScreenBlur", "AdsService", "AdsInterWithTimerService",
+                                                "AdSdkMediator"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -249,7 +250,8 @@ TEST_F(BootstrapperTest,
                                                 "FullscreenSpinner", "Wallet", "TableLocalizer", "ExitService", "Gdpr",
                                                 "UpdateMe", "NoInternetService", "QuenbylyticDriver", "Attribution",
                                                 "CloudSdk", "CrashReport", "CloudSdk", "VibrationService",
-                                                "SupportChat", "ScreenBlur"}));
+                                                "SupportChat", "ScreenBlur", "AdsService", "AdsInterWithTimerService",
+                                                "AdSdkMediator"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);
