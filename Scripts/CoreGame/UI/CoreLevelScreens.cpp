@@ -10,6 +10,7 @@
 #include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/LevelRewards.h"
+#include "Scripts/CoreIntegration/Localization/LocalizeString.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Utility/PauseUtility.h"
 #include "core/Core/App/Localization/ILocalizer.h"
@@ -159,7 +160,11 @@ void CoreLevelScreens::Finish(int result) {
 
 void CoreLevelScreens::ShowWinScreen() {
     RectTransform& frame = OpenFrame("WinScreen", _localizer->Translate("win.title"), 760);
-    UiKit::Body(frame, _localizer->Translate("win.rewards"), Vec2(0, 200), Vec2(760, 100));
+    Text& rewardsTitle = UiKit::Body(frame, "", Vec2(0, 200), Vec2(760, 100));
+    auto& fixedText = rewardsTitle.GetGameObject().AddComponent<LocalizeString>();
+    fixedText._textComponent = &rewardsTitle;
+    fixedText._localizationStringId = "win.rewards";
+    fixedText.Construct(*_localizer);
     ShowRewards(frame, LevelRewards::PayWin(*_level, *_wallet));
     Button& next = UiKit::PrimaryButton(frame, _localizer->Translate("win.continue"), Vec2(0, 90));
     next.GetGameObject().SetName("MainMenuButton");
