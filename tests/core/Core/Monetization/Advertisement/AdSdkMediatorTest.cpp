@@ -185,7 +185,9 @@ TEST_P(AdSdkMediatorShowTest, TurnsTheCallbacksIntoTheResultEventsAndANewLoad) {
     const AdShowResult result = Await(show);
 
     EXPECT_EQ(result.State, row.expected) << result.ToString();
-    if (row.script == Script::InterDisplayFailed) EXPECT_EQ(result.Error, "Ad instance id = creative-9. broken");
+    if (row.script == Script::InterDisplayFailed) {
+        EXPECT_EQ(result.Error, "Ad instance id = creative-9. broken");
+    }
     EXPECT_TRUE(FocusEventsPass());
     EXPECT_EQ(profile.SessionInterVideoCounter.Value(), row.sessionInter);
     EXPECT_EQ(profile.SessionRewardedVideoCounter.Value(), row.sessionRewarded);
