@@ -6,6 +6,8 @@ namespace landrix {
 // goal popup shows when it begins.
 class CoreModuleArguments {
 public:
+    // The first level without the popup: what a token holds until its module finishes.
+    CoreModuleArguments() : CoreModuleArguments(0, false) {}
     CoreModuleArguments(int levelIndexToStart, bool isShowTutorialAfterLevelStart)
         : _levelIndexToStart(levelIndexToStart),
           _isShowTutorialAfterLevelStart(isShowTutorialAfterLevelStart) {}
