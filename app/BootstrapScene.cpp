@@ -1,16 +1,16 @@
 #include "app/BootstrapScene.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreGameScene.h"
-#include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
-#include "Scripts/CoreGame/CoreIntegration/CoreModuleArguments.h"
-#include "core/Core/App/Profile/CommonProfile.h"
-#include "engine/async/OperationCanceled.h"
+#include "Scripts/CoreIntegration/Installers/BootstrapConfigsInstaller.h"
 #include "Scripts/CoreIntegration/Installers/BootstrapInstaller.h"
+#include "Scripts/CoreIntegration/LandrixApp.h"
+#include "Scripts/CoreIntegration/UI/LoadingScreen.h"
+#include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 
 #include "core/Core/App/Localization/LocaleSelector.h"
 #include "core/Core/BaseApp.h"
@@ -59,48 +59,26 @@ void LoadGameContent() {
     }
 }
 
-// The application object until the game's own, with its main menu, takes its place: it plays the
-// player's current level again and again, the next one after a win. A level that can not start
-// is reported and ends the loop.
-class LevelLoopApp : public BaseApp {
-public:
-    void BindUnderOwnClass(Container& container) override {
-        container.Bind<LevelLoopApp>().FromInstance(*this);
-        _container = &container;
-    }
-    void StartGame() override {
-        Log::Info("landrix: start-up finished, services loaded");
-        _commonProfile = &_container->Resolve<CommonProfile>();
-        PlayLevels().Forget();
-    }
+// The configuration assets of the bootstrap scene that are not part of the board content.
+CurrenciesViewsConfig& CurrenciesViews() {
+    static CurrenciesViewsConfig config = CurrenciesViewsConfig::Shipped();
+    return config;
+}
 
-private:
-    int CurrentLevel() const {
-        const int levels = static_cast<int>(GameContent().Levels.Levels.size());
-        return std::clamp(_commonProfile->LevelsPassedCount.Value(), 0, std::max(levels - 1, 0));
-    }
+ResourceWidgetsFlyAnimationManagerConfig& ResourceWidgetsFlyAnimation() {
+    static ResourceWidgetsFlyAnimationManagerConfig config;
+    return config;
+}
 
-    Task<> PlayLevels() {
-        const CancellationToken token = GetCancellationTokenOnDestroy();
-        while (!token.IsCancellationRequested()) {
-            const CoreModuleArguments arguments(CurrentLevel(), false);
-            std::shared_ptr<CoreGameToken> played;
-            try {
-                played = co_await PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);
-            } catch (const OperationCanceled&) {
-                throw;
-            } catch (const std::exception& error) {
-                Log::Error("landrix: level " + std::to_string(arguments.LevelIndexToStart()) +
-                           " can not be played: " + error.what());
-                co_return;
-            }
-            Log::Info(std::string("landrix: level ended: ") + ToString(played->Result()));
-        }
-    }
-
-    Container* _container = nullptr;
-    CommonProfile* _commonProfile = nullptr;
-};
+BootstrapConfigsInstaller& BootstrapConfigs() {
+    static BootstrapConfigsInstaller installer;
+    installer._levelsConfig = &GameContent().Levels;
+    installer._buildingsConfig = &GameContent().Buildings;
+    installer._currenciesViewsConfig = &CurrenciesViews();
+    installer._resourcesViewsConfig = &GameContent().ResourcesViews;
+    installer._resourceWidgetsFlyAnimationManagerConfig = &ResourceWidgetsFlyAnimation();
+    return installer;
+}
 
 }  // namespace
 
@@ -113,8 +91,11 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         auto& settings = installers.AddComponent<CoreSettingsInstaller>();
         settings._audioConfig = AudioConfig::Load(AssetCatalog::Main());
         context.Installers().push_back(&settings);
-        context.Installers().push_back(&installers.AddComponent<CorePanelsInstaller>());
+        auto& panels = installers.AddComponent<CorePanelsInstaller>();
+        panels._loading = CatalogRef{LoadingScreen::TemplateKey};
+        context.Installers().push_back(&panels);
         context.Installers().push_back(&installers.AddComponent<BootstrapInstaller>());
+        context.Installers().push_back(&BootstrapConfigs());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
         // It draws the UI only: stacked over a module's world camera it must not draw that world
@@ -155,7 +136,9 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         auto& versionPanel = label.AddComponent<VersionPanel>();
         versionPanel._openDebug = &UiKit::SecondaryButton(labelRect, "", Vec2(0, 0), Vec2(360, 70));
         GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
-        GameObject::Create("App").AddComponent<LevelLoopApp>();
+        auto& app = GameObject::Create("App").AddComponent<LandrixApp>();
+        app._menuScene = "MainMenu";
+        app._gameScene = CoreGameScene::Name;
         auto& boot = GameObject::Create("Bootstrapper");
         boot.SetActive(false);
         auto& bootstrapper = boot.AddComponent<Bootstrapper>();

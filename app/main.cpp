@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/CoreIntegration/GameTypes.h"
+#include "Scripts/CoreIntegration/UI/LoadingScreen.h"
 #include "app/BootstrapScene.h"
 #include "audio_sdl/SdlMixerAudioOutput.h"
 #include "core/Core/CoreTypes.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
                                   ? std::optional<std::string>(landrix::BackendAddress::DevelopmentDefault)
                                   : std::nullopt);
         landrix::RegisterCorePanelTemplates(catalog);
+        landrix::LoadingScreen::RegisterTemplate(catalog);
         const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
         const GlyphsInUse glyphsInUse(glyphs.get());
         const auto audio = options.Headless ? nullptr : OpenAudio();

@@ -102,10 +102,8 @@ void BuildSpinner(GameObject& root) {
 }
 
 void BuildLoading(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    DrawLoadingScreen(root);
     AddInjectedComponent<LoadingPanel>(root).SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
-    SplashArt::Draw(rect);
-    SpinnerRing(rect, Vec2(0, -360));
 }
 
 void BuildAppSplash(GameObject& root) {
@@ -239,6 +237,12 @@ void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
 }
 
 }  // namespace
+
+void DrawLoadingScreen(GameObject& root) {
+    RectTransform& rect = FullScreenRoot(root);
+    SplashArt::Draw(rect);
+    SpinnerRing(rect, Vec2(0, -360));
+}
 
 void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::SPIN, BuildSpinner);
