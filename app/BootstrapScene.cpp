@@ -22,6 +22,7 @@
 #include "core/Core/UI/Controls/VersionPanel.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Panel.h"
+#include "core/Core/UI/Templates/CorePanelTemplates.h"
 #include "core/Core/UI/Templates/SplashArt.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
@@ -81,6 +82,11 @@ BootstrapConfigsInstaller& BootstrapConfigs() {
 }
 
 }  // namespace
+
+void RegisterBootstrapTemplates(AssetCatalog& catalog) {
+    RegisterCorePanelTemplates(catalog);
+    LoadingScreen::RegisterTemplate(catalog);
+}
 
 void RegisterBootstrapScene(SceneManager& scenes) {
     CoreGameScene::Register(scenes, GameContent());

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "Scripts/CoreIntegration/GameTypes.h"
-#include "Scripts/CoreIntegration/UI/LoadingScreen.h"
 #include "app/BootstrapScene.h"
 #include "audio_sdl/SdlMixerAudioOutput.h"
 #include "core/Core/CoreTypes.h"
 #include "core/Core/Info/BuildInfo.h"
 #include "core/Core/Server/BackendAddress.h"
-#include "core/Core/UI/Templates/CorePanelTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Log.h"
@@ -134,8 +132,7 @@ int main(int argc, char** argv) {
                             : landrix::BuildInfo::IsDevelopment()
                                   ? std::optional<std::string>(landrix::BackendAddress::DevelopmentDefault)
                                   : std::nullopt);
-        landrix::RegisterCorePanelTemplates(catalog);
-        landrix::LoadingScreen::RegisterTemplate(catalog);
+        landrix::RegisterBootstrapTemplates(catalog);
         const auto glyphs = options.Headless ? nullptr : LoadGlyphs(catalog);
         const GlyphsInUse glyphsInUse(glyphs.get());
         const auto audio = options.Headless ? nullptr : OpenAudio();
