@@ -1,7 +1,6 @@
 #include "simulation/LevelRun.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
 
 #include "Scripts/CoreGame/Relief/ReliefTypeExtension.h"
@@ -137,18 +136,6 @@ void LevelRun::Revive() {
     _queue.SetupQueue();
 }
 
-std::vector<Vec2Int> LevelRun::CellsOf(const Figure& figure, Vec2Int cell) const {
-    std::vector<Vec2Int> cells;
-    const Vec3 first = figure.Blocks()[0]->Position();
-    const float scale = figure.LocalScale().x;
-    for (const auto* block : figure.Blocks()) {
-        const Vec3 d = block->Position() - first;
-        cells.emplace_back(cell.x + static_cast<int>(std::lround(d.x / scale)),
-                           cell.y - static_cast<int>(std::lround(d.z / scale)));
-    }
-    return cells;
-}
-
 bool LevelRun::Fits(const std::vector<Vec2Int>& cells) const {
     const Vec2Int count = _size.CellsCount();
     for (const auto cell : cells) {
@@ -203,79 +190,20 @@ int LevelRun::Score(const Figure& figure, const std::vector<Vec2Int>& cells) con
     return score;
 }
 
-BoardModel LevelRun::Model() const {
-    const Vec2Int count = _size.CellsCount();
-    BoardModel model(count, _content.Buildings);
-    for (int x = 0; x < count.x; ++x) {
-        for (int y = 0; y < count.y; ++y) {
-            if (const auto* block = _grid.GetBlockByIndex(Vec2Int(x, y))) model.Set({x, y}, block->ReliefType());
-        }
-    }
-    for (const auto& building : _terraforming.LandedBuildings()) {
-        model.Wait({building.Info.XCoord, building.Info.YCoord}, building.Info.Block->ReliefType(),
-                   building.AffectedCoords);
-    }
-    for (const auto& goal : _level.Goal.ResourceToCollect) {
-        model.Need(goal.Type, (Decimal(goal.Count) - _collector.GetResourceProgress(goal.Type)).ToDouble());
-    }
-    return model;
-}
-
-std::optional<LevelRun::Move> LevelRun::Search() {
-    const Vec2Int count = _size.CellsCount();
-    const auto tray = _queue.ActiveQueueFigures();
-    std::vector<std::vector<Vec2Int>> offsets;
-    for (auto* figure : tray) offsets.push_back(CellsOf(*figure, {0, 0}));
-    const BoardModel root = Model();
-    std::optional<Move> best;
-    std::optional<BoardModel::Gain> bestValue;
-    bool bestKeepsPlaying = false;
-    for (std::size_t f = 0; f < tray.size(); ++f) {
-        for (int y = 0; y < count.y; ++y) {
-            for (int x = 0; x < count.x; ++x) {
-                if (!root.Fits(offsets[f], {x, y})) continue;
-                BoardModel after = root;
-                BoardModel::Gain value = after.Land(offsets[f], {x, y}, tray[f]->ReliefType());
-                bool stuck = false;
-                for (std::size_t g = 0; g < tray.size(); ++g) {
-                    if (g == f) continue;
-                    std::optional<BoardModel::Gain> second;
-                    for (int y2 = 0; y2 < count.y; ++y2) {
-                        for (int x2 = 0; x2 < count.x; ++x2) {
-                            if (!after.Fits(offsets[g], {x2, y2})) continue;
-                            BoardModel next = after;
-                            const auto gain = next.Land(offsets[g], {x2, y2}, tray[g]->ReliefType());
-                            if (!second || *second < gain) second = gain;
-                        }
-                    }
-                    if (second) {
-                        value = value + *second;
-                    } else {
-                        stuck = true;
-                    }
-                }
-                const bool keepsPlaying = !stuck || after.GoalMet();
-                if (!bestValue || bestKeepsPlaying < keepsPlaying ||
-                    (bestKeepsPlaying == keepsPlaying && *bestValue < value)) {
-                    bestValue = value;
-                    bestKeepsPlaying = keepsPlaying;
-                    best = Move{tray[f], {x, y}, 0};
-                }
-            }
-        }
-    }
-    return best;
-}
-
 std::optional<LevelRun::Move> LevelRun::Choose(Player player) {
-    if (player == Player::Search) return Search();
+    if (player == Player::Search) {
+        const SearchPlayer search(_grid, _terraforming, _collector, _level.Goal, _content.Buildings);
+        const auto move = search.Choose(_queue.ActiveQueueFigures());
+        if (!move) return std::nullopt;
+        return Move{move->figure, move->cell, 0};
+    }
     std::optional<Move> best;
     std::vector<Move> all;
     const Vec2Int count = _size.CellsCount();
     for (auto* figure : _queue.ActiveQueueFigures()) {
         for (int x = 0; x < count.x; ++x) {
             for (int y = 0; y < count.y; ++y) {
-                const auto cells = CellsOf(*figure, {x, y});
+                const auto cells = SearchPlayer::CellsOf(*figure, {x, y});
                 if (!Fits(cells)) continue;
                 if (player == Player::FirstFit) return Move{figure, {x, y}, 0};
                 if (player == Player::Random) {
@@ -295,14 +223,7 @@ std::optional<LevelRun::Move> LevelRun::Choose(Player player) {
 }
 
 void LevelRun::Place(const Move& move) {
-    Figure& figure = *move.figure;
-    figure.SetLocalScale(Vec3(1, 1, 1));
-    const Vec3 target = _grid.GridIndexToWorldPosition(move.cell, 0.0f);
-    const Vec3 first = figure.Blocks()[0]->Position();
-    Vec3 position = figure.Position() + (target - first);
-    position.y = 0;
-    figure.SetPosition(position);
-    if (!_grid.AddFigureToLandedBlocks(figure)) {
+    if (!SearchPlayer::Land(_grid, *move.figure, move.cell)) {
         _problems.push_back("the grid refused a landing the player found free");
         _outcome = Outcome::NoFigureFits;
     }

@@ -28,7 +28,7 @@
 #include "Scripts/CoreIntegration/Configs/FeaturesConfig.h"
 #include "core/Utilities/Random/Random.h"
 #include "engine/scene/SceneManager.h"
-#include "simulation/BoardModel.h"
+#include "simulation/SearchPlayer.h"
 #include "support/KeyLocalizer.h"
 #include "support/ManualLoop.h"
 #include "support/RecordingAnalytics.h"
@@ -43,9 +43,7 @@ enum class Outcome { Playing, Won, NoFigureFits, NoFiguresLeft };
 // - Random: a place of a tray figure chosen uniformly among every place any of them fits;
 // - Greedy: the place that credits the most still-needed resources (the first such, on a tie),
 //   keeping buildings from being spent on a single cell while more is needed;
-// - Search: every tray figure first, then the best place of each other tray figure after it
-//   (BoardModel), taking the most goal progress, then the most cells left empty, then the tightest
-//   packing; a first move that leaves another tray figure no place comes last.
+// - Search: the SearchPlayer's move.
 enum class Player { FirstFit, Random, Greedy, Search };
 
 const char* ToString(Player player);
@@ -98,12 +96,9 @@ private:
     bool AllTurnsDone() const;
     void OnFigureLanded(const FigureLandResult& result);
     void Revive();
-    std::vector<Vec2Int> CellsOf(const Figure& figure, Vec2Int cell) const;
     bool Fits(const std::vector<Vec2Int>& cells) const;
     Decimal Missing(ReliefType land) const;
     int Score(const Figure& figure, const std::vector<Vec2Int>& cells) const;
-    BoardModel Model() const;
-    std::optional<Move> Search();
     std::optional<Move> Choose(Player player);
     void Place(const Move& move);
 

@@ -20,4 +20,10 @@ struct BoardRandomSources {
     Random FlyAwayDirections;
 };
 
+// The seed of a level's random sources, when a play must be replayed exactly (a test, a bug
+// report); without it each play draws its own.
+struct LevelSeed {
+    std::uint32_t Value = 0;
+};
+
 }  // namespace landrix

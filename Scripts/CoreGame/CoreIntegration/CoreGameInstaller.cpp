@@ -78,13 +78,15 @@ void CoreGameInstaller::InstallBindings(Container& container) {
                                           *_hudRoot,
                                           *_screens,
                                           container.Resolve<CancellationToken>(),
-                                          std::random_device{}()};
+                                          container.HasBinding<LevelSeed>() ? container.Resolve<LevelSeed>().Value
+                                                                            : std::random_device{}()};
     auto& board = container.Own(std::make_unique<CoreLevelBoard>(services));
     if (Camera* camera = _gameCoreCameraStateProvider->WorldCamera()) PlaceBoardCamera(*camera, board.size);
 
     container.Bind<QueueBounds>().FromInstance(std::make_unique<QueueBounds>(QueueBounds{board.TrayCenter(), board.TraySize()}));
     container.Bind<StackelGridArea>().FromInstance(board.grid);
     container.BindInterfacesAndSelfTo<ResourceCollector>().FromInstance(board.collector);
+    container.Bind<TerraformingMaker>().To<ILandedBuildingsInfoProvider>().FromInstance(board.terraforming);
     container.Bind<FigureQueue>().To<IFigureQueueProvider>().FromInstance(board.queue);
     container.BindInterfacesTo<TurnsLeftCountProvider>().FromInstance(board.turnsLeft);
     container.Bind<StackelBoardInitializer>().FromInstance(board.initializer);

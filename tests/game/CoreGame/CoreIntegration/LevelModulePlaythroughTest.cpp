@@ -1,0 +1,255 @@
+// Every shipped level played as the application plays it: the level scene loaded as a module by
+// the application object, its installer building the board and the controller from the content,
+// its screens answered by pressing their buttons, and the search player landing tray figures as a
+// release over a cell does. Frames are 1/60 s on a manual clock.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
+#include "Scripts/CoreGame/CoreIntegration/BoardRandomSources.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreGameScene.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreModuleArguments.h"
+#include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
+#include "Scripts/CoreGame/StackelGrid/IGridProcessing.h"
+#include "Scripts/CoreGame/StackelQueue/IFigureQueueProvider.h"
+#include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "core/Core/App/Audio/AudioService.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "core/Core/BaseApp.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/di/SceneContext.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "core/Utilities/Engine/InputUtility.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "simulation/SearchPlayer.h"
+#include "support/KeyLocalizer.h"
+#include "support/ManualLoop.h"
+#include "support/RecordingAnalytics.h"
+#include "support/RecordingWallet.h"
+#include "support/ScopedScreen.h"
+
+namespace landrix::testing {
+namespace {
+
+class InstantLoadingScreen final : public ILoadingScreen {
+public:
+    Task<> ShowLoading(float) override { co_return; }
+    Task<> HideLoading() override { co_return; }
+};
+
+class PlayingApp final : public BaseApp {
+public:
+    void StartGame() override {}
+};
+
+// What the application's core binds that the level module takes from its parent.
+struct ApplicationServices final : Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<Camera>().FromInstance(*systemCamera).WithId(BaseApp::SYSTEM_CAMERA_ID);
+        container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
+        container.Bind<InstantLoadingScreen>().To<ILoadingScreen>().FromInstance(loading);
+        container.Bind<RecordingWallet>().To<IWallet>().FromInstance(wallet);
+        container.Bind<RecordingAnalytics>().To<IAnalyticsService>().FromInstance(analytics);
+        container.Bind<KeyLocalizer>().To<ILocalizer>().FromInstance(localizer);
+        container.Bind<CommonProfile>().FromInstance(common);
+        container.Bind<PlayerProgressProfile>().FromInstance(progress);
+        container.Bind<AudioService>().AsSingle();
+        container.Bind<LevelSeed>().FromInstance(seed);
+    }
+    LevelSeed seed;
+    Camera* systemCamera = nullptr;
+    InstantLoadingScreen loading;
+    RecordingWallet wallet;
+    RecordingAnalytics analytics;
+    KeyLocalizer localizer;
+    CommonProfile common;
+    PlayerProgressProfile progress;
+};
+
+struct PlayResult {
+    bool finished = false;
+    CoreGameModuleResult result = CoreGameModuleResult::None;
+    int landings = 0;
+    int revives = 0;
+    std::string trouble;
+};
+
+// A shipped level and the seed of its random sources.
+class LevelModulePlaythroughTest : public ::testing::TestWithParam<std::tuple<int, unsigned>> {
+protected:
+    static void SetUpTestSuite() {
+        AssetCatalog catalog({LANDRIX_TEST_ASSETS_DIR});
+        std::vector<std::string> errors;
+        content = std::make_unique<CoreGameContent>(CoreGameContentReader::Load(catalog, errors));
+        ASSERT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    }
+    static void TearDownTestSuite() { content.reset(); }
+
+    LevelModulePlaythroughTest() {
+        scenes.CreateScene("Bootstrap");
+        services.systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
+        auto& systemCanvas = GameObject::Create("SystemCanvas");
+        systemCanvas.AddComponent<RectTransform>();
+        systemCanvas.AddComponent<Canvas>();
+        InputUtility::SetUiGraphicRaycaster(&systemCanvas.AddComponent<GraphicRaycaster>());
+        app = &GameObject::Create("App").AddComponent<PlayingApp>();
+        auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
+        context.SetInstallers({&services});
+        context.Run();
+        context.GetContainer().Inject(*app);
+        CoreGameScene::Register(scenes, *content);
+        auto& history = context.GetContainer().Resolve<ModuleHistory>();
+        loaded = history.OnModuleLoaded().Subscribe([this](Container& container) { module = &container; });
+        unloaded = history.OnModuleUnloaded().Subscribe([this](Container&) { module = nullptr; });
+    }
+    ~LevelModulePlaythroughTest() override {
+        scenes.Shutdown();
+        InputUtility::SetUiGraphicRaycaster(nullptr);
+    }
+
+    // Runs frames until `ready` holds; false after `limit` frames without it.
+    template <class TReady>
+    bool FramesUntil(TReady ready, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (ready()) return true;
+            loop.Frame();
+        }
+        return ready();
+    }
+
+    static bool Press(CoreLevelScreens& screens, const char* name) {
+        Button* button = screens.FindButton(name);
+        if (!button || !button->IsInteractable()) return false;
+        PointerEventData click;
+        button->OnPointerClick(click);
+        return true;
+    }
+
+    // Plays the level until its module ends: the search player lands a figure whenever the board
+    // takes input, a free revive is taken whenever one is offered, and the win screen is left by
+    // its button.
+    PlayResult Play(int level) {
+        PlayResult played;
+        const CoreModuleArguments arguments(level, false);
+        auto playing = app->PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);
+        if (!FramesUntil([&] { return module != nullptr || playing.IsCompleted(); }, 600) || !module) {
+            played.trouble = "the level module did not load";
+            return played;
+        }
+        auto& screens = module->Resolve<CoreLevelScreens>();
+        auto& grid = module->Resolve<StackelGridArea>();
+        auto& queue = module->Resolve<IFigureQueueProvider>();
+        const auto& input = module->Resolve<GameInputDisabler>().IsInputEnabledRx();
+        const auto& processing = module->Resolve<IGridProcessing>().IsProcessing();
+        const auto& levelData = content->Levels.Levels[static_cast<std::size_t>(level)];
+        const simulation::SearchPlayer player(grid, module->Resolve<ILandedBuildingsInfoProvider>(),
+                                              module->Resolve<ICollectedResourceProvider>(), levelData.Goal,
+                                              content->Buildings);
+        // The module's objects go with it: nothing of it is touched once it has unloaded.
+        for (int step = 0; step < 1000 && module; ++step) {
+            const auto settled = [&] {
+                return !module || screens.OpenScreen() ||
+                       (input.Value() && !processing.Value() && !queue.ActiveQueueFigures().empty());
+            };
+            if (!FramesUntil(settled, 1200)) {
+                played.trouble = "the level neither takes input nor shows a screen";
+                break;
+            }
+            if (!module) break;
+            if (GameObject* open = screens.OpenScreen()) {
+                const std::string name = open->Name();
+                if (name == "ReviveScreen" && Press(screens, "FreeReviveButton")) {
+                    ++played.revives;
+                } else if (name == "WinScreen" && Press(screens, "MainMenuButton")) {
+                } else if (name == "GoalPopup" && Press(screens, "PlayButton")) {
+                } else {
+                    played.trouble = "the level ended on " + name;
+                    break;
+                }
+                // The pressed screen closes as it answers; its flow goes on in the next frames.
+                FramesUntil([&] { return !module || screens.OpenScreen() != open; }, 600);
+                continue;
+            }
+            const auto move = player.Choose(queue.ActiveQueueFigures());
+            if (!move) {
+                played.trouble = "the board takes input but no tray figure fits";
+                break;
+            }
+            if (!simulation::SearchPlayer::Land(grid, *move->figure, move->cell)) {
+                played.trouble = "the grid refused a landing the player found free";
+                break;
+            }
+            ++played.landings;
+            loop.Frame();
+        }
+        FramesUntil([&] { return playing.IsCompleted(); }, 600);
+        if (!playing.IsCompleted()) {
+            if (played.trouble.empty()) played.trouble = "the module did not end";
+            return played;
+        }
+        played.finished = true;
+        played.result = playing.GetResult()->Result();
+        return played;
+    }
+
+    static inline std::unique_ptr<CoreGameContent> content;
+
+    ManualLoop loop{1.0 / 60.0};
+    SceneManager scenes{loop.loop};
+    Input input{loop.loop};
+    ScopedScreen screen{540, 960};
+    ApplicationServices services;
+    PlayingApp* app = nullptr;
+    Container* module = nullptr;
+    Subscription loaded;
+    Subscription unloaded;
+};
+
+TEST_P(LevelModulePlaythroughTest, TheSearchPlayerWinsTheLevelPlayedAsAModule) {
+    const auto [level, seed] = GetParam();
+    if (level >= static_cast<int>(content->Levels.Levels.size())) GTEST_SKIP() << "the campaign is shorter";
+    services.common.LevelsPassedCount.SetValue(level);
+    services.seed.Value = seed;
+
+    const PlayResult played = Play(level);
+    ASSERT_TRUE(played.finished) << played.trouble << " after " << played.landings << " landings";
+    EXPECT_GT(played.landings, 0) << "a level is not won before its first landing";
+    EXPECT_EQ(played.result, CoreGameModuleResult::Win)
+        << ToString(played.result) << " after " << played.landings << " landings and " << played.revives
+        << " revives: " << played.trouble;
+    EXPECT_EQ(services.common.LevelsPassedCount.Value(), level + 1) << "a first win passes the level";
+    int ends = 0;
+    for (const auto& logged : services.analytics.Events) {
+        if (logged.Name != "Level End") continue;
+        ++ends;
+        EXPECT_EQ(*logged.Parameters.Find("result")->AsText(), "Win");
+    }
+    EXPECT_EQ(ends, 1);
+    for (const auto& reward : content->Levels.Levels[static_cast<std::size_t>(level)].Rewards) {
+        if (reward.Count <= 0) continue;
+        bool paid = false;
+        for (const auto& addition : services.wallet.Additions) {
+            paid |= addition.Currency == ToString(reward.CurrencyType) && addition.Value == reward.Count;
+        }
+        EXPECT_TRUE(paid) << "the win pays " << ToString(reward.CurrencyType);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelModulePlaythroughTest,
+                         ::testing::Combine(::testing::Range(0, 13), ::testing::Values(3u, 2024u, 4711u)));
+
+}  // namespace
+}  // namespace landrix::testing
