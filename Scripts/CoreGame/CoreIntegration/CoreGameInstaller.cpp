@@ -3,6 +3,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "Scripts/CoreGame/Cheats/LevelCheats.h"
+#include "Scripts/CoreGame/Cheats/QueueCheats.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreLevelBoard.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreLevelController.h"
@@ -18,6 +20,7 @@
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/App/Wallet/IWallet.h"
+#include "core/Core/Extensions/ContainerExtensions.h"
 #include "engine/app/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
@@ -87,7 +90,7 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.Bind<StackelGridArea>().FromInstance(board.grid);
     container.BindInterfacesAndSelfTo<ResourceCollector>().FromInstance(board.collector);
     container.Bind<TerraformingMaker>().To<ILandedBuildingsInfoProvider>().FromInstance(board.terraforming);
-    container.Bind<FigureQueue>().To<IFigureQueueProvider>().FromInstance(board.queue);
+    container.Bind<FigureQueue>().To<IFigureQueueProvider, FigureQueue>().FromInstance(board.queue);
     container.BindInterfacesTo<TurnsLeftCountProvider>().FromInstance(board.turnsLeft);
     container.Bind<StackelBoardInitializer>().FromInstance(board.initializer);
     container.Bind<FigurePossiblePlacementChecker>().FromInstance(board.checker);
@@ -101,6 +104,8 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelfTo<GameConditionsController>().AsCached();
     container.Bind<GameConditionFactory>().To<BaseConditionsFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<CoreLevelController>().AsSingle().NonLazy();
+    ContainerExtensions::BindCustomClass<QueueCheats>(container);
+    ContainerExtensions::BindCustomClass<LevelCheats>(container);
 }
 
 }  // namespace landrix

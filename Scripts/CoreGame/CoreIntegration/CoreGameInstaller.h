@@ -10,8 +10,8 @@ class RectTransform;
 struct CoreGameContent;
 
 // The level scene's installer: the level's content, its board objects, its camera and screens,
-// the goal's conditions and the level controller, which the container makes at once so the level
-// starts when the install ends.
+// the goal's conditions, the level controller, which the container makes at once so the level
+// starts when the install ends, and the level's rows of the debug menu.
 class CoreGameInstaller final : public MonoInstaller {
 public:
     CoreGameContent* _content = nullptr;

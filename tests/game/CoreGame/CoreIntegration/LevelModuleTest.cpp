@@ -1,7 +1,8 @@
-// Every shipped level played as the application plays it: the level scene loaded as a module by
-// the application object, its installer building the board and the controller from the content,
-// its screens answered by pressing their buttons, and the search player landing tray figures as a
-// release over a cell does. Frames are 1/60 s on a manual clock.
+// The level played as the application plays it: the level scene loaded as a module by the
+// application object, its installer building the board and the controller from the shipped
+// content, its screens answered by pressing their buttons, its debug rows drawn through a
+// recording GUI, and the search player landing tray figures as a release over a cell does. Frames
+// are 1/60 s on a manual clock.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@
 #include "engine/scene/SceneManager.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "engine/scene/RectTransform.h"
+#include "core/Core/Diagnostic/IDebugEntry.h"
+#include "core/Utilities/Engine/Prefs.h"
+#include "engine/app/PreferenceStore.h"
+#include "engine/gui/RecordingGui.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -87,8 +92,7 @@ struct PlayResult {
     std::string trouble;
 };
 
-// A shipped level and the seed of its random sources.
-class LevelModulePlaythroughTest : public ::testing::TestWithParam<std::tuple<int, unsigned>> {
+class LevelModuleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         AssetCatalog catalog({LANDRIX_TEST_ASSETS_DIR});
@@ -98,7 +102,7 @@ protected:
     }
     static void TearDownTestSuite() { content.reset(); }
 
-    LevelModulePlaythroughTest() {
+    LevelModuleTest() {
         scenes.CreateScene("Bootstrap");
         services.systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
         auto& systemCanvas = GameObject::Create("SystemCanvas");
@@ -115,7 +119,7 @@ protected:
         loaded = history.OnModuleLoaded().Subscribe([this](Container& container) { module = &container; });
         unloaded = history.OnModuleUnloaded().Subscribe([this](Container&) { module = nullptr; });
     }
-    ~LevelModulePlaythroughTest() override {
+    ~LevelModuleTest() override {
         scenes.Shutdown();
         InputUtility::SetUiGraphicRaycaster(nullptr);
     }
@@ -141,11 +145,24 @@ protected:
     // Plays the level until its module ends: the search player lands a figure whenever the board
     // takes input, a free revive is taken whenever one is offered, and the win screen is left by
     // its button.
+    // Plays the level's module until it has loaded; false when it did not.
+    bool Start(int level) {
+        const CoreModuleArguments arguments(level, false);
+        playing = app->PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);
+        FramesUntil([&] { return module != nullptr || playing.IsCompleted(); }, 600);
+        if (!module && playing.IsFaulted()) {
+            try {
+                playing.GetResult();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "the level did not start: " << error.what();
+            }
+        }
+        return module != nullptr;
+    }
+
     PlayResult Play(int level) {
         PlayResult played;
-        const CoreModuleArguments arguments(level, false);
-        auto playing = app->PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);
-        if (!FramesUntil([&] { return module != nullptr || playing.IsCompleted(); }, 600) || !module) {
+        if (!Start(level)) {
             played.trouble = "the level module did not load";
             return played;
         }
@@ -214,9 +231,14 @@ protected:
     ApplicationServices services;
     PlayingApp* app = nullptr;
     Container* module = nullptr;
+    Task<std::shared_ptr<CoreGameToken>> playing;
     Subscription loaded;
     Subscription unloaded;
 };
+
+// A shipped level and the seed of its random sources.
+class LevelModulePlaythroughTest : public LevelModuleTest,
+                                   public ::testing::WithParamInterface<std::tuple<int, unsigned>> {};
 
 TEST_P(LevelModulePlaythroughTest, TheSearchPlayerWinsTheLevelPlayedAsAModule) {
     const auto [level, seed] = GetParam();
@@ -246,6 +268,91 @@ TEST_P(LevelModulePlaythroughTest, TheSearchPlayerWinsTheLevelPlayedAsAModule) {
         }
         EXPECT_TRUE(paid) << "the win pays " << ToString(reward.CurrencyType);
     }
+}
+
+// Draws the module's debug row named `entry` in one recording pass, pressing `button`.
+void PressDebugButton(Container& module, const std::string& entry, const std::string& button) {
+    PreferenceStore store;
+    Prefs prefs("DebugMenu", nullptr, store);
+    for (auto* candidate : module.ResolveAll<IDebugEntry>()) {
+        if (candidate->Name() != entry) continue;
+        RecordingGui gui;
+        gui.Press(button);
+        DebugEntryResult result = DebugEntryResult::Close;
+        gui.RunPass([&](IGui&) { result = candidate->Draw(prefs); });
+        EXPECT_TRUE(gui.Unanswered().empty()) << entry << " draws no \"" << button << "\"";
+        EXPECT_EQ(result, DebugEntryResult::Nothing);
+        return;
+    }
+    ADD_FAILURE() << "the level binds no debug row " << entry;
+}
+
+TEST_F(LevelModuleTest, TheLevelsDebugRowsAreTheQueueThenTheLevelUnfoldedAtWeightFive) {
+    ASSERT_TRUE(Start(1));
+    std::vector<std::string> names;
+    for (const auto* entry : module->ResolveAll<IDebugEntry>()) {
+        names.push_back(entry->Name());
+        EXPECT_FALSE(entry->Foldable());
+        EXPECT_EQ(entry->SortingWeight(), 5.0f);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"QueueCheats", "LevelCheats"}));
+}
+
+TEST_F(LevelModuleTest, TheLevelRowWinsOrLosesAtOnceWhateverTheBoard) {
+    struct Case {
+        const char* button;
+        const char* screen;
+        // The win screen waits for its delay; the cheat's loss has none.
+        int framesAtMost;
+        const char* leaveBy;
+        CoreGameModuleResult result;
+        const char* endResult;
+        const char* endReason;
+    };
+    const Case cases[] = {
+        {"Win level", "WinScreen", 600, "MainMenuButton", CoreGameModuleResult::Win, "Win", "Win level"},
+        {"Lose level", "LoseScreen", 1, "RestartButton", CoreGameModuleResult::Restart, "Lose", "cheats"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        services.analytics.Events.clear();
+        ASSERT_TRUE(Start(2));
+        auto& screens = module->Resolve<CoreLevelScreens>();
+        ASSERT_TRUE(FramesUntil([&] { return module->Resolve<GameInputDisabler>().IsInputEnabledRx().Value(); }, 600));
+        PressDebugButton(*module, "LevelCheats", c.button);
+        ASSERT_TRUE(FramesUntil([&] { return screens.OpenScreen() != nullptr; }, c.framesAtMost));
+        EXPECT_EQ(screens.OpenScreen()->Name(), c.screen);
+        ASSERT_TRUE(Press(screens, c.leaveBy));
+        ASSERT_TRUE(FramesUntil([&] { return playing.IsCompleted(); }, 600));
+        EXPECT_EQ(playing.GetResult()->Result(), c.result);
+        std::vector<std::string> ends;
+        for (const auto& logged : services.analytics.Events) {
+            if (logged.Name == "Level End") {
+                ends.push_back(*logged.Parameters.Find("result")->AsText() + " / " +
+                               *logged.Parameters.Find("reason")->AsText());
+            }
+        }
+        EXPECT_EQ(ends, std::vector<std::string>{std::string(c.endResult) + " / " + c.endReason});
+    }
+}
+
+TEST_F(LevelModuleTest, TheQueueRowDealsTheNextSetInPlaceOfTheTray) {
+    ASSERT_TRUE(Start(2));
+    auto& queue = module->Resolve<IFigureQueueProvider>();
+    ASSERT_TRUE(FramesUntil([&] { return module->Resolve<GameInputDisabler>().IsInputEnabledRx().Value(); }, 600));
+    const std::vector<Figure*> first = queue.ActiveQueueFigures();
+    const auto tray = static_cast<int>(first.size());
+    const int left = queue.TotalFiguresLeftRx().Value();
+    ASSERT_GT(tray, 0);
+    ASSERT_GT(left, 2 * tray) << "the level queues more than two trays";
+
+    PressDebugButton(*module, "QueueCheats", "Log queue");
+    EXPECT_EQ(queue.ActiveQueueFigures(), first) << "logging changes nothing";
+    EXPECT_EQ(queue.TotalFiguresLeftRx().Value(), left);
+    PressDebugButton(*module, "QueueCheats", "Next set");
+    loop.Frames(60);
+    EXPECT_EQ(queue.TotalFiguresLeftRx().Value(), left - tray) << "the old tray is gone, a new one dealt";
+    EXPECT_EQ(static_cast<int>(queue.ActiveQueueFigures().size()), tray);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelModulePlaythroughTest,
