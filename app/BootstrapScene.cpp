@@ -36,6 +36,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #if LANDRIX_DEBUG_TOOLS
 #include "core/Core/Installers/DebugInstaller.h"
@@ -141,6 +142,8 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         label.SetActive(false);
         auto& versionPanel = label.AddComponent<VersionPanel>();
         versionPanel._openDebug = &UiKit::SecondaryButton(labelRect, "", Vec2(0, 0), Vec2(360, 70));
+        // Taps and clicks reach the screens of every scene through the one event system.
+        GameObject::Create("EventSystem").AddComponent<EventSystem>();
         GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
         auto& app = GameObject::Create("App").AddComponent<LandrixApp>();
         app._menuScene = "MainMenu";

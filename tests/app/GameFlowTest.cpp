@@ -1,6 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Scripts/CoreGame/Buildings/BuildingsConfig.h"
+#include "Scripts/CoreGame/Buildings/ILandedBuildingsInfoProvider.h"
+#include "Scripts/CoreGame/Configs/LevelsConfig.h"
+#include "Scripts/CoreGame/CoreIntegration/CoreGameScene.h"
+#include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
+#include "Scripts/CoreGame/DragAndDrop/DragAndDropConfig.h"
+#include "Scripts/CoreGame/GameResources/ICollectedResourceProvider.h"
+#include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
+#include "Scripts/CoreGame/StackelGrid/IGridProcessing.h"
+#include "Scripts/CoreGame/StackelGrid/StackelGridArea.h"
+#include "Scripts/CoreGame/StackelQueue/IFigureQueueProvider.h"
+#include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "app/GameRun.h"
+#include "core/Core/App/Profile/CommonProfile.h"
+#include "engine/di/Container.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "simulation/BoardPointer.h"
+#include "simulation/SearchPlayer.h"
 #include "support/StartUpBackend.h"
 #include "support/TempDir.h"
 
@@ -9,6 +30,57 @@ namespace {
 
 constexpr int StartUpFrames = 60 * 60;
 
+// Plays the level that is loaded to its end with the finger: the search player picks each landing
+// and the finger drags that tray figure from the tray onto its cell; the win screen is left by its
+// button. Empty when the level was won and left; else what went wrong.
+std::string WinLevelByFinger(testing::GameRun& game, int level) {
+    Container* module = game.Module(CoreGameScene::Name);
+    if (!module) return "no level is loaded";
+    Container& root = *game.Root();
+    auto& screens = module->Resolve<CoreLevelScreens>();
+    auto& grid = module->Resolve<StackelGridArea>();
+    auto& queue = module->Resolve<IFigureQueueProvider>();
+    const auto& input = module->Resolve<GameInputDisabler>().IsInputEnabledRx();
+    const auto& processing = module->Resolve<IGridProcessing>().IsProcessing();
+    const Camera& camera = *module->Resolve<ICameraStateProvider>().WorldCamera();
+    const DragAndDropConfig dragConfig;
+    const simulation::BoardPointer finger{camera, grid, dragConfig};
+    const simulation::SearchPlayer player(grid, module->Resolve<ILandedBuildingsInfoProvider>(),
+                                          module->Resolve<ICollectedResourceProvider>(),
+                                          root.Resolve<LevelsConfig>().Levels.at(static_cast<std::size_t>(level)).Goal,
+                                          root.Resolve<BuildingsConfig>());
+    for (int landing = 0; landing < 200; ++landing) {
+        const bool settled = game.RunUntil(
+            [&] { return screens.OpenScreen() || (input.Value() && !processing.Value() && !queue.ActiveQueueFigures().empty()); },
+            1200);
+        if (!settled) return "the level neither takes input nor shows a screen";
+        if (GameObject* open = screens.OpenScreen()) {
+            if (open->Name() != "WinScreen") return "the level ended on " + open->Name();
+            Button* leave = screens.FindButton("MainMenuButton");
+            if (!leave) return "the win screen has no way out";
+            // The screen takes taps once it has come in.
+            game.RunUntil([&] { return leave->IsInteractable(); }, 600);
+            game.Tap(testing::GameRun::ScreenCenterOf(*leave->GetComponent<RectTransform>()));
+            return game.RunUntil([&] { return game.Module(CoreGameScene::Name) != module; }, 600)
+                       ? ""
+                       : "the win screen's button did not end the level";
+        }
+        const auto move = player.Choose(queue.ActiveQueueFigures());
+        if (!move) return "no tray figure fits";
+        const int figuresLeft = queue.TotalFiguresLeftRx().Value();
+        game.Drag(finger.ScreenOf(move->figure->Position()), finger.PointerForCell(*move->figure, move->cell), 20, 30);
+        const bool landed = game.RunUntil(
+            [&] {
+                return queue.TotalFiguresLeftRx().Value() < figuresLeft || !input.Value() || screens.OpenScreen();
+            },
+            120);
+        if (!landed) return "the dragged figure did not land";
+        // The turn resolves over the next frames.
+        game.Frames(5);
+    }
+    return "the level did not end";
+}
+
 TEST(GameFlowTest, AFreshPlayerStartsUpStraightIntoTheFirstLevel) {
     testing::StartUpBackend backend;
     testing::TempDir data;
@@ -16,6 +88,21 @@ TEST(GameFlowTest, AFreshPlayerStartsUpStraightIntoTheFirstLevel) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Logs().Contains("landrix: level 0 began"); }, StartUpFrames));
     EXPECT_TRUE(game.Logs().Contains("landrix: start-up finished, services loaded"));
     EXPECT_EQ(game.Logs().Count(LogType::Error), 0u);
+}
+
+TEST(GameFlowTest, TheFirstLevelIsWonByDraggingFiguresAndItsProgressSurvivesARestart) {
+    testing::StartUpBackend backend;
+    testing::TempDir data;
+    {
+        testing::GameRun game(data.Path());
+        ASSERT_TRUE(game.RunUntil([&] { return game.Logs().Contains("landrix: level 0 began"); }, StartUpFrames));
+        EXPECT_EQ(WinLevelByFinger(game, 0), "");
+        EXPECT_EQ(game.Root()->Resolve<CommonProfile>().LevelsPassedCount.Value(), 1);
+        game.Quit();
+    }
+    testing::GameRun again(data.Path());
+    ASSERT_TRUE(again.RunUntil([&] { return again.Logs().Contains("landrix: start-up finished"); }, StartUpFrames));
+    EXPECT_EQ(again.Root()->Resolve<CommonProfile>().LevelsPassedCount.Value(), 1);
 }
 
 }  // namespace

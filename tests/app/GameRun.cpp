@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 #include "engine/json/EngineTypes.h"
+#include "engine/scene/RectTransform.h"
 #include "support/BackendLoop.h"
 
 namespace landrix::testing {
@@ -52,6 +53,38 @@ GameRun::~GameRun() { Quit(); }
 Container* GameRun::Root() const {
     auto* context = SceneExtension::FindFirstComponentOfType<SceneContext>(_scenes.GetSceneAt(0), true);
     return context && context->HasRun() ? &context->GetContainer() : nullptr;
+}
+
+Container* GameRun::Module(const char* scene) const {
+    const Scene module = _scenes.GetSceneByName(scene);
+    if (!module.IsValid()) return nullptr;
+    auto* context = SceneExtension::FindFirstComponentOfType<SceneContext>(module, true);
+    return context && context->HasRun() ? &context->GetContainer() : nullptr;
+}
+
+void GameRun::Tap(Vec2 point) {
+    _pointer.Press(0, point);
+    Frames(1);
+    _pointer.Release(0, point);
+    Frames(1);
+}
+
+void GameRun::Drag(Vec2 from, Vec2 to, int frames, int hold) {
+    _pointer.Press(0, from);
+    Frames(1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        _pointer.Move(0, from + (to - from) * t);
+        Frames(1);
+    }
+    Frames(hold);
+    _pointer.Release(0, to);
+    Frames(1);
+}
+
+Vec2 GameRun::ScreenCenterOf(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return Vec2((corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f);
 }
 
 void GameRun::Frames(int count) {

@@ -19,7 +19,8 @@
 
 namespace landrix {
 class Container;
-}
+class RectTransform;
+}  // namespace landrix
 
 namespace landrix::testing {
 
@@ -39,10 +40,21 @@ public:
     // As the executable quits: every flow ends, then the preferences are saved.
     void Quit();
 
-    ScriptedInput& Pointer() { return _pointer; }
     const LogCapture& Logs() const { return _log; }
+    ScriptedInput& Pointer() { return _pointer; }
     // The root container, once the bootstrap scene has installed it.
     Container* Root() const;
+    // The container of the module scene that is loaded, once it has installed; null between
+    // modules.
+    Container* Module(const char* scene) const;
+
+    // A finger pressed and lifted again at the point.
+    void Tap(Vec2 point);
+    // A finger pressed at `from`, moved to `to` over `frames` frames, held there `hold` frames,
+    // then lifted.
+    void Drag(Vec2 from, Vec2 to, int frames, int hold);
+    // The centre of an element of an overlay canvas, in screen pixels.
+    static Vec2 ScreenCenterOf(const RectTransform& rect);
 
 private:
     LogCapture _log;

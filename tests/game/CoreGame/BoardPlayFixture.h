@@ -35,6 +35,7 @@
 #include "core/Utilities/Engine/InputUtility.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "simulation/BoardPointer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -135,18 +136,10 @@ struct BoardPlayWorld {
         return figure;
     }
 
-    Vec2 ScreenOf(Vec3 point) const {
-        const Vec3 screen = camera.WorldToScreenPoint(point);
-        return Vec2(screen.x, screen.y);
-    }
+    Vec2 ScreenOf(Vec3 point) const { return Pointer().ScreenOf(point); }
     // Where the pointer goes for the figure's first block to snap onto the cell.
-    Vec2 PointerForCell(const Figure& figure, Vec2Int cell) const {
-        const Vec3 firstBlock = figure.Blocks().front()->Position() - figure.Position();
-        const Vec3 unscaled = Vec3(firstBlock.x / figure.LocalScale().x, 0.0f, firstBlock.z / figure.LocalScale().z);
-        Vec3 onBoardPlane = world.board.grid.GridIndexToWorldPosition(cell, 0.0f) - unscaled - dragConfig.FingerOffset;
-        onBoardPlane.y = 0.0f;
-        return ScreenOf(onBoardPlane);
-    }
+    Vec2 PointerForCell(const Figure& figure, Vec2Int cell) const { return Pointer().PointerForCell(figure, cell); }
+    simulation::BoardPointer Pointer() const { return {camera, world.board.grid, dragConfig}; }
 
     // A pointer frame: the event is seen from the next frame's EarlyUpdate.
     void Press(Vec2 at) {
