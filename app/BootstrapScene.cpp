@@ -11,6 +11,7 @@
 #include "Scripts/CoreIntegration/UI/LoadingScreen.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
+#include "Scripts/MainMenu/MainMenuScene.h"
 
 #include "core/Core/App/Localization/LocaleSelector.h"
 #include "core/Core/BaseApp.h"
@@ -91,6 +92,7 @@ void RegisterBootstrapTemplates(AssetCatalog& catalog) {
 
 void RegisterBootstrapScene(SceneManager& scenes) {
     CoreGameScene::Register(scenes, GameContent());
+    MainMenuScene::Register(scenes, GameContent());
     scenes.RegisterScene("Bootstrap", [](Scene) {
         LoadGameContent();
         auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();

@@ -12,35 +12,38 @@ namespace landrix {
 void CameraPositionController::Initialize(const CameraLookZone& lookZone) {
     _lookBounds = lookZone.GetLookBounds();
     _lookBoundsPlane = Plane(lookZone.LookBoundsNormal().normalized(), _lookBounds.center);
-    _cameraTransform = &_targetCamera->GetTransform();
+    const Transform* cameraTransform = &CameraTransform();
     const Vec3 normal = _cameraMovementPlaneNormalSpace == Space::Self
-                            ? _cameraTransform->TransformDirection(_cameraMovementPlaneNormal)
+                            ? cameraTransform->TransformDirection(_cameraMovementPlaneNormal)
                             : _cameraMovementPlaneNormal;
-    _cameraMovementPlane = Plane(normal.normalized(), _cameraTransform->Position());
+    _cameraMovementPlane = Plane(normal.normalized(), cameraTransform->Position());
 }
 
-Vec3 CameraPositionController::CurrentPosition() const { return _cameraTransform->Position(); }
+// Read through the camera, so the gestures may ask before the menu has initialized the controller.
+Transform& CameraPositionController::CameraTransform() const { return _targetCamera->GetTransform(); }
 
-Vec3 CameraPositionController::TransformVector(Vec3 vector) const { return _cameraTransform->TransformVector(vector); }
+Vec3 CameraPositionController::CurrentPosition() const { return CameraTransform().Position(); }
 
-Vec3 CameraPositionController::Forward() const { return _cameraTransform->Forward(); }
+Vec3 CameraPositionController::TransformVector(Vec3 vector) const { return CameraTransform().TransformVector(vector); }
+
+Vec3 CameraPositionController::Forward() const { return CameraTransform().Forward(); }
 
 void CameraPositionController::UpdateCameraPositionUnclamped(Vec3 cameraPosition) {
-    _cameraTransform->SetPosition(cameraPosition);
+    CameraTransform().SetPosition(cameraPosition);
 }
 
 void CameraPositionController::UpdateCameraPositionClamped(Vec3 desiredCameraPosition) {
-    _cameraTransform->SetPosition(GetClampedCameraPosition(desiredCameraPosition));
+    CameraTransform().SetPosition(GetClampedCameraPosition(desiredCameraPosition));
 }
 
 void CameraPositionController::UpdateCameraPositionToLookAt(Vec3 desiredLookPoint) {
-    _cameraTransform->SetPosition(GetClampedCameraPositionByLookPoint(desiredLookPoint));
+    CameraTransform().SetPosition(GetClampedCameraPositionByLookPoint(desiredLookPoint));
 }
 
 Task<> CameraPositionController::UpdateCameraPositionToLookAtAsync(Vec3 desiredLookPoint, float timeSeconds,
                                                                    Ease moveEase) {
     const Vec3 target = GetClampedCameraPositionByLookPoint(desiredLookPoint);
-    Tween move = TransformTweens::Move(*_cameraTransform, target, timeSeconds);
+    Tween move = TransformTweens::Move(CameraTransform(), target, timeSeconds);
     move.SetEase(moveEase);
     co_await move.AwaitCompletion();
 }

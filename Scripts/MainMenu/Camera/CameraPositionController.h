@@ -45,8 +45,8 @@ public:
 
 private:
     Vec3 Forward() const;
+    Transform& CameraTransform() const;
 
-    Transform* _cameraTransform = nullptr;
     Plane _cameraMovementPlane;
     Bounds _lookBounds;
     Plane _lookBoundsPlane;

@@ -60,7 +60,11 @@ RectTransform& Rect(Transform& parent, const std::string& name, Vec2 anchor, Vec
 }
 
 RectTransform& Stretch(Transform& parent, const std::string& name) {
-    RectTransform& rect = GameObject::Create(name, &parent).AddComponent<RectTransform>();
+    return FullScreenRoot(GameObject::Create(name, &parent));
+}
+
+RectTransform& FullScreenRoot(GameObject& root) {
+    RectTransform& rect = root.AddComponent<RectTransform>();
     rect.SetAnchorMin(Vec2(0, 0));
     rect.SetAnchorMax(Vec2(1, 1));
     rect.SetSizeDelta(Vec2(0, 0));

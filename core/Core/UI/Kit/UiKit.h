@@ -13,6 +13,7 @@ class Image;
 class RectTransform;
 class Slider;
 class Text;
+class GameObject;
 class Transform;
 
 // The pieces every screen of the game is built from, in one look: a dimmed backdrop, the popup
@@ -30,6 +31,8 @@ inline constexpr float CounterSize = 44.0f;
 RectTransform& Rect(Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 // A child rectangle that fills its parent.
 RectTransform& Stretch(Transform& parent, const std::string& name);
+// The rectangle of a template's root, filling the UI root it is placed under.
+RectTransform& FullScreenRoot(GameObject& root);
 
 // A translucent full-screen backdrop that also takes the clicks behind a popup.
 Image& Dimmer(Transform& parent);

@@ -43,15 +43,6 @@ namespace landrix {
 
 namespace {
 
-// The root of a screen template: a rectangle that fills the UI root it is placed under.
-RectTransform& FullScreenRoot(GameObject& root) {
-    RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.SetAnchorMin(Vec2(0, 0));
-    rect.SetAnchorMax(Vec2(1, 1));
-    rect.SetSizeDelta(Vec2(0, 0));
-    rect.SetAnchoredPosition(Vec2(0, 0));
-    return rect;
-}
 
 // The turning ring of the spinner and the loading screen.
 void SpinnerRing(Transform& parent, Vec2 position) {
@@ -94,7 +85,7 @@ Transform& KitPopup(RectTransform& root, Panel& panel, Vec2 frameSize) {
 }
 
 void BuildSpinner(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     Panel& panel = AddInjectedComponent<Panel>(root);
     panel.SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
     UiKit::Dimmer(rect);
@@ -107,7 +98,7 @@ void BuildLoading(GameObject& root) {
 }
 
 void BuildAppSplash(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     AppSplash& splash = AddInjectedComponent<AppSplash>(root);
     splash.SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
     splash.SetBannerRequired(false);
@@ -122,7 +113,7 @@ void BuildAppSplash(GameObject& root) {
 }
 
 void BuildConsentBackground(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     AddInjectedComponent<Panel>(root).SetHandleBackButtonClick(Panel::BackButtonHandle::Block);
     Image& sky = UiKit::Stretch(rect, "Sky").GetGameObject().AddComponent<Image>();
     sky.SetColor(UiKitPalette::SplashSky);
@@ -130,7 +121,7 @@ void BuildConsentBackground(GameObject& root) {
 }
 
 void BuildExitPopup(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     ExitPopup& popup = AddInjectedComponent<ExitPopup>(root);
     popup.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
     Transform& frame = KitPopup(rect, popup, Vec2(860, 760));
@@ -143,7 +134,7 @@ void BuildExitPopup(GameObject& root) {
 }
 
 void BuildUpdateMe(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     UpdateMePanel& panel = AddInjectedComponent<UpdateMePanel>(root);
     panel.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
     Transform& frame = KitPopup(rect, panel, Vec2(860, 760));
@@ -199,7 +190,7 @@ SwitchButton& Switch(Transform& frame, const std::string& name, Vec2 position) {
 }
 
 void BuildSettingsPopup(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     SettingsPopup& popup = AddInjectedComponent<SettingsPopup>(root);
     popup.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
     Transform& frame = KitPopup(rect, popup, Vec2(900, 1360));
@@ -239,7 +230,7 @@ void Add(AssetCatalog& catalog, const std::string& key, Prefab::Factory build) {
 }  // namespace
 
 void DrawLoadingScreen(GameObject& root) {
-    RectTransform& rect = FullScreenRoot(root);
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     SplashArt::Draw(rect);
     SpinnerRing(rect, Vec2(0, -360));
 }

@@ -23,11 +23,7 @@ namespace landrix {
 template <class TPopup>
 TPopup& BuildKitPopup(GameObject& root, const char* animation, Vec2 frameSize, Image*& frame,
                       float showSeconds = 0.3f) {
-    RectTransform& rect = root.AddComponent<RectTransform>();
-    rect.SetAnchorMin(Vec2(0, 0));
-    rect.SetAnchorMax(Vec2(1, 1));
-    rect.SetSizeDelta(Vec2(0, 0));
-    rect.SetAnchoredPosition(Vec2(0, 0));
+    RectTransform& rect = UiKit::FullScreenRoot(root);
     TPopup& popup = AddInjectedComponent<TPopup>(root);
     auto& group = root.AddComponent<CanvasGroup>();
     UiKit::Dimmer(rect);
