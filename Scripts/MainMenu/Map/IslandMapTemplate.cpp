@@ -1,5 +1,6 @@
 #include "Scripts/MainMenu/Map/IslandMapTemplate.h"
 
+#include <cmath>
 #include <string>
 
 #include "Scripts/MainMenu/Camera/CameraLookZone.h"
@@ -14,6 +15,7 @@
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/di/GameObjectInjection.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/LineRenderer.h"
@@ -36,7 +38,7 @@ namespace landrix::IslandMapTemplate {
 namespace {
 
 // The palette of the island art.
-constexpr Color32 Water{58, 140, 196, 255};
+constexpr Color32 Shallows{92, 176, 214, 255};
 constexpr Color32 Sand{236, 211, 150, 255};
 constexpr Color32 Cliff{196, 160, 104, 255};
 constexpr Color32 Fog{150, 158, 160, 255};
@@ -63,20 +65,50 @@ GameObject& Solid(Transform& parent, const std::string& name, Mesh mesh) {
     return object;
 }
 
-// The sandy island itself, the same before and after.
+// The point of a circle of `radius` at height `y`, `step` of `Segments` steps round.
+Vec3 OnCircle(float radius, float y, int step) {
+    const float angle = 2.0f * Mathf::PI * static_cast<float>(step) / static_cast<float>(Segments);
+    return Vec3(radius * std::cos(angle), y, radius * std::sin(angle));
+}
+
+// The renderer has no depth buffer: flat round shapes are cut into slices, rings and wall
+// pieces small enough for the painter's sort, and the island's layers never overlap.
+void AddWall(Mesh& mesh, float radius, float bottom, float top, Color32 color) {
+    for (int i = 0; i < Segments; ++i) {
+        mesh.AddFace({OnCircle(radius, bottom, i), OnCircle(radius, bottom, i + 1), OnCircle(radius, top, i + 1),
+                      OnCircle(radius, top, i)},
+                     {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, color, Vec3(0, (bottom + top) * 0.5f, 0));
+    }
+}
+
+void AddRing(Mesh& mesh, float inner, float outer, float y, Color32 color) {
+    for (int i = 0; i < Segments; ++i) {
+        mesh.AddFace({OnCircle(inner, y, i), OnCircle(outer, y, i), OnCircle(outer, y, i + 1), OnCircle(inner, y, i + 1)},
+                     {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}, color, Vec3(0, y - 1.0f, 0));
+    }
+}
+
+void AddDisc(Mesh& mesh, float radius, float y, Color32 color) {
+    for (int i = 0; i < Segments; ++i) {
+        mesh.AddFace({Vec3(0, y, 0), OnCircle(radius, y, i), OnCircle(radius, y, i + 1)},
+                     {Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(1, 0)}, color, Vec3(0, y - 1.0f, 0));
+    }
+}
+
+// The island itself, the same before and after: shallows round a sandy cliff with a beach.
 Mesh IslandBase(float radius) {
     Mesh mesh;
-    mesh.Append(MeshPrimitives::Cylinder(radius, IslandHeight * 0.6f, Segments, Cliff), At(Vec3(0, IslandHeight * 0.3f, 0)));
-    mesh.Append(MeshPrimitives::Cylinder(radius * 0.92f, IslandHeight * 0.4f, Segments, Sand),
-                At(Vec3(0, IslandHeight * 0.8f, 0)));
+    AddRing(mesh, radius, radius + 0.4f, 0.0f, Shallows);
+    AddWall(mesh, radius, 0.0f, IslandHeight, Cliff);
+    AddRing(mesh, radius * 0.8f, radius, IslandHeight, Sand);
     return mesh;
 }
 
-// The island's top layer, on which its look stands.
+// The island's inland, raised a little over the beach, on which its look stands.
 Mesh Ground(float radius, Color32 color) {
     Mesh mesh;
-    mesh.Append(MeshPrimitives::Cylinder(radius * 0.8f, TopHeight, Segments, color),
-                At(Vec3(0, IslandHeight + TopHeight * 0.5f, 0)));
+    AddWall(mesh, radius * 0.8f, IslandHeight, IslandHeight + TopHeight, color);
+    AddDisc(mesh, radius * 0.8f, IslandHeight + TopHeight, color);
     return mesh;
 }
 
@@ -160,7 +192,8 @@ void Area(Transform& parent, std::size_t index, const MapContent& map, MapView& 
     level._blockedIslandObjects = {&Solid(area.GetTransform(), "Blocked", BlockedLook(content.IslandRadius))};
     level._completedIslandObjects = {&Solid(area.GetTransform(), "Completed", CompletedLook(content.IslandRadius))};
     GameObject& point = GameObject::Create("PointForConnectLine", &area.GetTransform());
-    point.GetTransform().SetLocalPosition(Vec3(0, 0.02f, 0));
+    // Over the shallows, under the beach: the path runs on the water between the islands.
+    point.GetTransform().SetLocalPosition(Vec3(0, 0.12f, 0));
     level._pointForConnectLine = &point.GetTransform();
     for (std::size_t i = 0; i < content.CompleteVfxDurations.size(); ++i) {
         auto& effect = GameObject::Create("CompleteVfx" + std::to_string(i + 1), &area.GetTransform())
@@ -200,9 +233,6 @@ std::shared_ptr<const Prefab> Make(const MapContent& content) {
     const MapContent* map = &content;
     return std::make_shared<Prefab>("IslandMap." + content.Name, [map](GameObject& root) {
         auto& view = root.AddComponent<MapView>();
-        GameObject& water = Solid(root.GetTransform(), "Water",
-                                  MeshPrimitives::Box(Vec3(map->LookZoneSize.x + 60.0f, 0.1f, map->LookZoneSize.z + 60.0f), Water));
-        water.GetTransform().SetLocalPosition(Vec3(map->LookZoneCenter.x, -0.05f, map->LookZoneCenter.z));
 
         auto& zone = GameObject::Create("LookZone", &root.GetTransform()).AddComponent<CameraLookZone>();
         zone._localBounds = Bounds(map->LookZoneCenter, map->LookZoneSize);

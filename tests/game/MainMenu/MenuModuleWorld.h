@@ -3,7 +3,7 @@
 // The menu module played for real through the module switch, headless: the shipped board and
 // maps content, a root container with what the menu asks of the application (profiles, the
 // panel registry and roots, a loading screen that shows and hides at once, the module history),
-// the event system and scripted touches on a 540 x 960 screen. Frames are 1/60 s on a manual
+// the event system and scripted touches on a 540 x 960 screen (unless given another). Frames are 1/60 s on a manual
 // clock. The level module is not played: a test finishes the menu's token and, for a won level,
 // raises the passed-levels count as the level does.
 
@@ -68,7 +68,8 @@ public:
 
 class MenuModuleWorld {
 public:
-    explicit MenuModuleWorld(const ILocalizer& localizer = DefaultLocalizer()) : _localizer(localizer) {
+    explicit MenuModuleWorld(const ILocalizer& localizer = DefaultLocalizer(), int width = 540, int height = 960)
+        : screen(width, height), _localizer(localizer) {
         std::vector<std::string> errors;
         content = CoreGameContentReader::Load(catalog, errors);
         EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
@@ -152,7 +153,7 @@ public:
 
     CommonProfile common;
     PlayerProgressProfile progress;
-    ScopedScreen screen{540, 960};
+    ScopedScreen screen;
     ManualLoop loop{1.0 / 60.0};
     Input input{loop.loop};
     ScriptedInput touches;
