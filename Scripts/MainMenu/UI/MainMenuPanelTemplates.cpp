@@ -126,6 +126,7 @@ void BuildLevelStartPopup(GameObject& root) {
     popup._playButtonText = UiKit::ButtonLabel(play);
     Button& close = UiKit::CloseButton(frame);
     popup.SetCloseButtons({Ref<Button>(close)});
+    popup.SetHandleBackButtonClick(Panel::BackButtonHandle::Hide);
     popup._goalItemTemplate = ItemSlotTemplate();
     popup._rewardItemTemplate = ItemSlotTemplate();
 }

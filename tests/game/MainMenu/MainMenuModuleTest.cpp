@@ -11,13 +11,7 @@ namespace landrix {
 namespace {
 
 using testing::MenuModuleWorld;
-
-// The amounts shown by the popup's spawned slots, in order.
-std::vector<std::string> SlotTexts(const LevelStartPopup& popup) {
-    std::vector<std::string> texts;
-    for (const ItemSlot* slot : popup.SpawnedItems()) texts.push_back(slot->_counter->GetText());
-    return texts;
-}
+using testing::SlotTexts;
 
 // What the level's goal and rewards should show: every goal count of 1 and more, every reward
 // above 0 with an icon.

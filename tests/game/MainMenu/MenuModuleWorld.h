@@ -2,7 +2,7 @@
 
 // The menu module played for real through the module switch, headless: the shipped board and
 // maps content, a root container with what the menu asks of the application (profiles, the
-// panel registry and roots, a loading screen that shows and hides at once, the module history),
+// panel registry and roots, the currency icons, a loading screen that shows and hides at once, the module history),
 // the event system and scripted touches on a 540 x 960 screen (unless given another). Frames are 1/60 s on a manual
 // clock. The level module is not played: a test finishes the menu's token and, for a won level,
 // raises the passed-levels count as the level does.
@@ -15,11 +15,13 @@
 
 #include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "Scripts/MainMenu/MainMenuModuleController.h"
 #include "Scripts/MainMenu/MainMenuScene.h"
 #include "Scripts/MainMenu/MainMenuToken.h"
 #include "Scripts/MainMenu/Map/LevelArea.h"
 #include "Scripts/MainMenu/Map/MapView.h"
+#include "Scripts/MainMenu/UI/ItemSlot.h"
 #include "Scripts/MainMenu/UI/LevelStartPopup.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -49,6 +51,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
 #include "support/KeyLocalizer.h"
 #include "support/ManualLoop.h"
 #include "support/ScopedScreen.h"
@@ -65,6 +68,13 @@ public:
     Task<> ShowLoading(float) override { co_return; }
     Task<> HideLoading() override { co_return; }
 };
+
+// The amounts the popup's spawned slots show, in order.
+inline std::vector<std::string> SlotTexts(const LevelStartPopup& popup) {
+    std::vector<std::string> texts;
+    for (const ItemSlot* slot : popup.SpawnedItems()) texts.push_back(slot->_counter->GetText());
+    return texts;
+}
 
 class MenuModuleWorld {
 public:
@@ -153,6 +163,7 @@ public:
 
     CommonProfile common;
     PlayerProgressProfile progress;
+    CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
     ScopedScreen screen;
     ManualLoop loop{1.0 / 60.0};
     Input input{loop.loop};
@@ -186,6 +197,7 @@ private:
             container.Bind<RectTransform>().FromInstance(*world.overlayRoot).WithId(BaseApp::OVERLAY_POPUPS_ROOT_ID);
             container.Bind<CommonProfile>().FromInstance(world.common);
             container.Bind<PlayerProgressProfile>().FromInstance(world.progress);
+            container.Bind<CurrenciesViewsConfig>().FromInstance(world.currencies);
         }
         MenuModuleWorld& world;
     };
