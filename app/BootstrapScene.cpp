@@ -148,7 +148,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         GameObject::Create("EventSystem").AddComponent<EventSystem>();
         GameObject::Create("LocaleSelector").AddComponent<LocaleSelector>();
         auto& app = GameObject::Create("App").AddComponent<LandrixApp>();
-        app._menuScene = "MainMenu";
+        app._menuScene = MainMenuScene::Name;
         app._gameScene = CoreGameScene::Name;
         auto& boot = GameObject::Create("Bootstrapper");
         boot.SetActive(false);

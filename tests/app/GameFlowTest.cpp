@@ -14,7 +14,14 @@
 #include "Scripts/CoreGame/StackelGrid/StackelGridArea.h"
 #include "Scripts/CoreGame/StackelQueue/IFigureQueueProvider.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/MainMenu/Camera/ICameraStateProvider.h"
+#include "Scripts/MainMenu/MainMenuModuleController.h"
+#include "Scripts/MainMenu/MainMenuScene.h"
+#include "Scripts/MainMenu/Map/LevelArea.h"
+#include "Scripts/MainMenu/Map/MapView.h"
+#include "Scripts/MainMenu/UI/LevelStartPopup.h"
 #include "app/GameRun.h"
+#include "core/Core/UI/Loaders/IPanelLoader.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "engine/di/Container.h"
 #include "engine/scene/GameObject.h"
@@ -81,6 +88,34 @@ std::string WinLevelByFinger(testing::GameRun& game, int level) {
     return "the level did not end";
 }
 
+// The menu's controller once its map is laid out, else null.
+MainMenuModuleController* ShownMap(testing::GameRun& game) {
+    Container* module = game.Module(MainMenuScene::Name);
+    auto* controller = module ? module->TryResolve<MainMenuModuleController>() : nullptr;
+    return controller && controller->Map() ? controller : nullptr;
+}
+
+// Taps the current level's marker on the map, then the level-start popup's play button. Empty
+// when the level's module began; else what went wrong.
+std::string StartCurrentLevelFromTheMap(testing::GameRun& game) {
+    Container* module = game.Module(MainMenuScene::Name);
+    if (!module) return "the map is not shown";
+    auto& controller = module->Resolve<MainMenuModuleController>();
+    const Camera& camera = *module->Resolve<ICameraStateProvider>().WorldCamera();
+    LevelArea& current = *controller.Map()->Levels().at(static_cast<std::size_t>(controller.LastActiveLevelIndex()));
+    // The camera glides to the current level first.
+    game.Frames(120);
+    const Vec3 marker = camera.WorldToScreenPoint(current.ClickAreaCollider().center);
+    game.Tap(Vec2(marker.x, marker.y));
+    auto& popups = module->Resolve<IPanelLoaderT<LevelStartPopup>>();
+    const auto shown = [&] { return popups.Panel() && popups.Panel()->State().Value() == PanelState::Show; };
+    if (!game.RunUntil(shown, 600)) return "the marker's tap showed no level-start popup";
+    game.Tap(testing::GameRun::ScreenCenterOf(*popups.Panel()->_playButton->GetComponent<RectTransform>()));
+    return game.RunUntil([&] { return game.Module(CoreGameScene::Name) != nullptr; }, 600)
+               ? ""
+               : "the popup's play button started no level";
+}
+
 TEST(GameFlowTest, AFreshPlayerStartsUpStraightIntoTheFirstLevel) {
     testing::StartUpBackend backend;
     testing::TempDir data;
@@ -90,19 +125,25 @@ TEST(GameFlowTest, AFreshPlayerStartsUpStraightIntoTheFirstLevel) {
     EXPECT_EQ(game.Logs().Count(LogType::Error), 0u);
 }
 
-TEST(GameFlowTest, TheFirstLevelIsWonByDraggingFiguresAndItsProgressSurvivesARestart) {
+TEST(GameFlowTest, TheFirstLevelIsWonWithTheFingerThenTheMapHasTheNextLevelCurrentAlsoAfterARestart) {
     testing::StartUpBackend backend;
     testing::TempDir data;
     {
         testing::GameRun game(data.Path());
         ASSERT_TRUE(game.RunUntil([&] { return game.Logs().Contains("landrix: level 0 began"); }, StartUpFrames));
-        EXPECT_EQ(WinLevelByFinger(game, 0), "");
+        ASSERT_EQ(WinLevelByFinger(game, 0), "");
+        ASSERT_TRUE(game.RunUntil([&] { return ShownMap(game) != nullptr; }, 600)) << "the map did not follow the win";
+        EXPECT_EQ(ShownMap(game)->LastActiveLevelIndex(), 1);
         EXPECT_EQ(game.Root()->Resolve<CommonProfile>().LevelsPassedCount.Value(), 1);
         game.Quit();
     }
     testing::GameRun again(data.Path());
-    ASSERT_TRUE(again.RunUntil([&] { return again.Logs().Contains("landrix: start-up finished"); }, StartUpFrames));
-    EXPECT_EQ(again.Root()->Resolve<CommonProfile>().LevelsPassedCount.Value(), 1);
+    ASSERT_TRUE(again.RunUntil([&] { return ShownMap(again) != nullptr; }, StartUpFrames))
+        << "a player with a passed level starts on the map";
+    EXPECT_EQ(ShownMap(again)->LastActiveLevelIndex(), 1);
+    EXPECT_EQ(StartCurrentLevelFromTheMap(again), "");
+    EXPECT_TRUE(again.RunUntil([&] { return again.Logs().Contains("landrix: level 1 began"); }, 600));
+    EXPECT_EQ(again.Logs().Count(LogType::Error), 0u);
 }
 
 }  // namespace
