@@ -7,6 +7,7 @@
 #include "Scripts/MainMenu/Gestures/DragGestureDetector.h"
 #include "Scripts/MainMenu/Gestures/IDragGestureListener.h"
 #include "core/Core/App/Profile/CommonProfile.h"
+#include "Scripts/MainMenu/Map/CompletionSparkles.h"
 #include "Scripts/MainMenu/Map/ConnectLevelAreaLine.h"
 #include "Scripts/MainMenu/Map/LevelArea.h"
 #include "Scripts/MainMenu/Map/MapContent.h"
@@ -50,6 +51,8 @@ constexpr Color32 Wall{246, 236, 214, 255};
 constexpr Color32 Roof{206, 74, 58, 255};
 constexpr Color32 PathColor{250, 236, 196, 255};
 constexpr Color32 Pin{255, 206, 48, 255};
+constexpr Color32 Spark{255, 244, 170, 255};
+constexpr Color32 Glow{255, 186, 72, 255};
 
 constexpr float IslandHeight = 0.3f;
 constexpr float TopHeight = 0.06f;
@@ -135,6 +138,18 @@ Mesh CompletedLook(float radius) {
     return mesh;
 }
 
+// The sparks of a completion effect: small diamonds on a circle.
+Mesh SparkRing(float radius, Color32 color) {
+    Mesh mesh;
+    for (int i = 0; i < Segments; ++i) {
+        const Vec3 at = OnCircle(radius, 0.0f, i) + Vec3(0, (i % 3) * 0.15f, 0);
+        mesh.Append(MeshPrimitives::Pyramid(Vec3(0.16f, 0.2f, 0.16f), color), At(at + Vec3(0, 0.1f, 0)));
+        mesh.Append(MeshPrimitives::Pyramid(Vec3(0.16f, 0.2f, 0.16f), color),
+                    At(at - Vec3(0, 0.1f, 0), Quaternion::Euler(180, 0, 0)));
+    }
+    return mesh;
+}
+
 // The pin over the current level: a cone pointing down at the badge.
 Mesh PinMesh() {
     Mesh mesh;
@@ -196,10 +211,18 @@ void Area(Transform& parent, std::size_t index, const MapContent& map, MapView& 
     point.GetTransform().SetLocalPosition(Vec3(0, 0.12f, 0));
     level._pointForConnectLine = &point.GetTransform();
     for (std::size_t i = 0; i < content.CompleteVfxDurations.size(); ++i) {
-        auto& effect = GameObject::Create("CompleteVfx" + std::to_string(i + 1), &area.GetTransform())
-                           .AddComponent<ParticleSystem>();
+        GameObject& vfx = GameObject::Create("CompleteVfx" + std::to_string(i + 1), &area.GetTransform());
+        auto& effect = vfx.AddComponent<ParticleSystem>();
         effect.SetDuration(content.CompleteVfxDurations[i]);
         level._completeVfx.push_back(&effect);
+        // Each effect a ring of its own, the later ones wider and turning the other way.
+        const float ring = content.IslandRadius * (0.7f + 0.35f * static_cast<float>(i));
+        GameObject& sparks = Solid(vfx.GetTransform(), "Sparks", SparkRing(ring, i % 2 ? Spark : Glow));
+        sparks.GetTransform().SetLocalPosition(Vec3(0, IslandHeight + 0.5f, 0));
+        sparks.GetComponent<MeshRenderer>()->SetEnabled(false);
+        auto& show = sparks.AddComponent<CompletionSparkles>();
+        show._effect = &effect;
+        show._spin = i % 2 ? -120.0f : 90.0f;
     }
     NumberBadge(area, level);
 

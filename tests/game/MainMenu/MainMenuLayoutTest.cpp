@@ -6,6 +6,7 @@
 #include "Scripts/MainMenu/MainMenuCheats.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/gui/RecordingGui.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Screen.h"
 #include "tests/game/MainMenu/MenuModuleWorld.h"
 
@@ -80,8 +81,13 @@ TEST(MainMenuLayout, AWonLevelShowsItsOldIslandUntilItsCompletionPlaysAfterItsDe
     EXPECT_TRUE(ShowsCompletedIsland(won));
     EXPECT_EQ(world.progress.LastLevelCleared, 1) << "marked played before its effects ended";
     EXPECT_TRUE(won._completeVfx.front()->IsPlaying());
+    const auto sparks = [&won] {
+        return won._completeVfx.front()->GetGameObject().GetComponentInChildren<MeshRenderer>()->Enabled();
+    };
+    EXPECT_TRUE(sparks()) << "the completion's sparks do not show while it plays";
     world.loop.Frames(90);
     EXPECT_EQ(world.progress.LastLevelCleared, 2);
+    EXPECT_FALSE(sparks()) << "the sparks stay after the completion";
 }
 
 TEST(MainMenuLayout, TheCheatMovesTheCurrentLevelAtOnceWithNoCompletionPending) {

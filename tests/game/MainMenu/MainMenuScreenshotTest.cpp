@@ -1,5 +1,5 @@
 // The menu drawn by the window backend: the island map with passed, current and locked markers
-// under the menu screen, and the level-start popup over it. Each shot is checked against its
+// under the menu screen, a won level's completion, and the level-start popup over the map. Each shot is checked against its
 // golden (16 per channel on at most 0.2 % of the pixels), shown to fail when shifted by 3 pixels,
 // and sampled where the test knows what is drawn: a marker's badge colour at its projected centre
 // (within 24 per channel), and text ink inside a text's rectangle.
@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/TtfGlyphSource.h"
 #include "engine/render/DrawListBuilder.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "support/sdl/ScreenshotTest.h"
 #include "tests/game/MainMenu/MenuModuleWorld.h"
@@ -100,6 +101,22 @@ TEST_F(MainMenuScreenshotTest, TheLevelStartPopupShowsTheLevelsTitleGoalAndPlayB
         << "no title ink in the title's rectangle";
     EXPECT_GT(CountNear(*image, WindowRect(*popup->_playButtonText->GetGameObject().GetComponent<RectTransform>()), light, 40), 20)
         << "no label ink on the play button";
+}
+
+TEST_F(MainMenuScreenshotTest, AWonLevelsIslandSparklesWhileItsCompletionPlays) {
+    world.common.LevelsPassedCount.SetValue(3);
+    world.progress.LastLevelCleared = 1;
+    world.OpenMenu(40);
+    ASSERT_TRUE(world.Area(2)._completeVfx.front()->IsPlaying());
+    const auto image = Shoot();
+    ExpectGolden(*image, "main_menu_completion");
+
+    // The sparks ring the won island's badge: pale yellow ink around it.
+    const auto [x, y] = Pixel(BadgeCentre(2));
+    const PixelRect around{x - 90, y - 60, 180, 120};
+    EXPECT_GT(CountNear(*image, around, Color32(255, 244, 170, 255), 30) + CountNear(*image, around, Color32(255, 186, 72, 255), 30),
+              40)
+        << "no sparks around the won level's island";
 }
 
 }  // namespace
