@@ -10,6 +10,7 @@
 #include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/LevelRewards.h"
+#include "Scripts/CoreGame/UI/TurnsCounter.h"
 #include "Scripts/CoreIntegration/Localization/LocalizeString.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Utility/PauseUtility.h"
@@ -56,16 +57,20 @@ void CoreLevelScreens::Initialize() {
     _progress = &c.Resolve<PlayerProgressProfile>();
     _content = &c.Resolve<CoreGameContent>();
     _level = &_content->Levels.Levels.at(static_cast<std::size_t>(c.Resolve<CoreModuleArguments>().LevelIndexToStart()));
-    _turnsLeft = &c.Resolve<ITurnsLeftCountProvider>();
     _collected = &c.Resolve<ICollectedResourceProvider>();
     _freeReviveSpot = &c.Resolve<IFreeReviveSpot>();
 
     Transform& root = _root->GetTransform();
     _hintsContainer = &UiKit::Stretch(root, "ComboHints");
     RectTransform& top = UiKit::Rect(root, "TopBar", Vec2(0.5f, 1.0f), Vec2(0, -40), Vec2(1040, 120));
-    _turnsText = &UiKit::Counter(top, nullptr, "", Vec2(0.0f, 0.5f), Vec2(20, 0), Vec2(300, 96));
+    Text& turnsText = UiKit::Counter(top, nullptr, "", Vec2(0.0f, 0.5f), Vec2(20, 0), Vec2(300, 96));
+    GameObject& turnsCounter = turnsText.GetTransform().Parent()->GetGameObject();
     // The turns counter has no icon.
-    _turnsText->GetTransform().Parent()->GetChild(0).GetGameObject().SetActive(false);
+    turnsCounter.GetTransform().GetChild(0).GetGameObject().SetActive(false);
+    auto& turns = turnsCounter.AddComponent<TurnsCounter>();
+    turns._localizationString = "core.turns";
+    turns._counterText = &turnsText;
+    turns.Initialize(*_localizer, c.Resolve<ITurnsLeftCountProvider>());
     _moneyText = &UiKit::Counter(top, UiKitSprites::Coin(), "", Vec2(0.5f, 0.5f), Vec2(60, 0), Vec2(300, 96));
     RectTransform& pauseSlot = UiKit::Rect(top, "PauseSlot", Vec2(1.0f, 0.5f), Vec2(-10, 0), Vec2(110, 110));
     Button& pause = UiKit::SecondaryButton(pauseSlot, "II", Vec2(0, 0), Vec2(110, 110));
@@ -99,7 +104,6 @@ void CoreLevelScreens::Update() {
 }
 
 void CoreLevelScreens::RefreshHud() {
-    _turnsText->SetText(_localizer->Translate("core.turns") + " " + std::to_string(_turnsLeft->TurnsLeft().Value()));
     _moneyText->SetText(std::to_string(_wallet->GetBalance(ToString(ConsumableCurrencyType::Money))));
     const auto& entries = _level->Goal.ResourceToCollect;
     for (std::size_t i = 0; i < entries.size() && i < _goalTexts.size(); ++i) {

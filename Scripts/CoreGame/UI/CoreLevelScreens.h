@@ -90,12 +90,10 @@ private:
     PlayerProgressProfile* _progress = nullptr;
     const CoreGameContent* _content = nullptr;
     const LevelData* _level = nullptr;
-    const ITurnsLeftCountProvider* _turnsLeft = nullptr;
     const ICollectedResourceProvider* _collected = nullptr;
     IFreeReviveSpot* _freeReviveSpot = nullptr;
 
     bool _hudShowing = false;
-    Text* _turnsText = nullptr;
     Text* _moneyText = nullptr;
     std::vector<Text*> _goalTexts;
     RectTransform* _hintsContainer = nullptr;
