@@ -14,6 +14,7 @@
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "core/Core/Analytics/IAnalyticsService.h"
 #include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Conditions/GameConditionsController.h"
@@ -62,6 +63,10 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     auto& features = BoundOrLocal<FeaturesConfig>(container);
     BoundOrLocal<PlayerProgressProfile>(container);
     if (!container.HasBinding<IAnalyticsService>()) container.BindInterfacesTo<LoggedAnalytics>().AsSingle();
+    if (!container.HasBinding<CurrenciesViewsConfig>()) {
+        container.Bind<CurrenciesViewsConfig>().FromInstance(
+            std::make_unique<CurrenciesViewsConfig>(CurrenciesViewsConfig::Shipped()));
+    }
     container.BindInterfacesTo<GrantedFreeReviveSpot>().AsSingle();
 
     container.Bind<GameCoreCameraStateProvider>().To<ICameraStateProvider>().FromInstance(*_gameCoreCameraStateProvider);

@@ -13,6 +13,7 @@
 #include "Scripts/CoreGame/UI/TurnsCounter.h"
 #include "Scripts/CoreIntegration/Localization/LocalizeString.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "Scripts/CoreIntegration/Utility/PauseUtility.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -59,6 +60,7 @@ void CoreLevelScreens::Initialize() {
     _level = &_content->Levels.Levels.at(static_cast<std::size_t>(c.Resolve<CoreModuleArguments>().LevelIndexToStart()));
     _collected = &c.Resolve<ICollectedResourceProvider>();
     _freeReviveSpot = &c.Resolve<IFreeReviveSpot>();
+    _currencies = &c.Resolve<CurrenciesViewsConfig>();
 
     Transform& root = _root->GetTransform();
     _hintsContainer = &UiKit::Stretch(root, "ComboHints");
@@ -243,24 +245,44 @@ Task<RevivePopupResult> CoreLevelScreens::ShowRevivePopup() {
     };
     Button& free = UiKit::PrimaryButton(frame, _localizer->Translate("revive.free"), Vec2(0, 420));
     free.GetGameObject().SetName("FreeReviveButton");
-    free.SetInteractable(_revive->IsFreeInteractable());
     Button& paid = UiKit::PrimaryButton(frame, std::to_string(_revive->Price()), Vec2(0, 250));
     paid.GetGameObject().SetName("PaidReviveButton");
-    paid.SetInteractable(_revive->IsPaidInteractable());
+    CurrencyItemViewConfigData priceView;
+    if (_currencies->TryGetItemViewData(_level->RevivePriceCurrencyType, priceView) && priceView.Icon) {
+        Image& icon = UiKit::Rect(paid.GetTransform(), "CurrencyIcon", Vec2(0.0f, 0.5f), Vec2(40, 0), Vec2(100, 100))
+                          .GetGameObject()
+                          .AddComponent<Image>();
+        icon.SetSprite(priceView.Icon);
+        icon.SetPreserveAspect(true);
+        icon.SetRaycastTarget(false);
+    }
     Button& decline = UiKit::SecondaryButton(frame, _localizer->Translate("revive.close"), Vec2(0, 80));
     decline.GetGameObject().SetName("CloseButton");
-    _screenClicks.push_back(free.OnClick().Subscribe([this, close, &free, &paid] {
-        free.SetInteractable(false);
-        paid.SetInteractable(false);
+    const Ref<Button> freeRef(&free);
+    const Ref<Button> paidRef(&paid);
+    const auto refresh = [this, freeRef, paidRef] {
+        if (Button* button = freeRef.Get()) UiKit::SetButtonInteractable(*button, _revive->IsFreeInteractable());
+        if (Button* button = paidRef.Get()) UiKit::SetButtonInteractable(*button, _revive->IsPaidInteractable());
+    };
+    refresh();
+    _screenClicks.push_back(free.OnClick().Subscribe([this, close, refresh, &free, &paid] {
+        UiKit::SetButtonInteractable(free, false);
+        UiKit::SetButtonInteractable(paid, false);
         auto taking = _revive->TakeFree();
-        [](Task<bool> taken, std::function<void(RevivePopupResult)> done) -> Task<> {
-            if (co_await taken) done(RevivePopupResult::Revive);
-        }(std::move(taking), close).Forget();
+        // A spot that did not grant the revive leaves the screen open with its buttons as they
+        // now stand.
+        [](Task<bool> taken, std::function<void(RevivePopupResult)> done, std::function<void()> again) -> Task<> {
+            if (co_await taken) {
+                done(RevivePopupResult::Revive);
+            } else {
+                again();
+            }
+        }(std::move(taking), close, refresh).Forget();
     }));
     _screenClicks.push_back(paid.OnClick().Subscribe([this, close, &free, &paid] {
         if (!_revive->TakePaid()) return;
-        free.SetInteractable(false);
-        paid.SetInteractable(false);
+        UiKit::SetButtonInteractable(free, false);
+        UiKit::SetButtonInteractable(paid, false);
         close(RevivePopupResult::Revive);
     }));
     _screenClicks.push_back(decline.OnClick().Subscribe([close] { close(RevivePopupResult::Close); }));

@@ -20,6 +20,7 @@ namespace landrix {
 
 class Button;
 class CommonProfile;
+class CurrenciesViewsConfig;
 class Container;
 class CoreGameToken;
 class GameObject;
@@ -92,6 +93,7 @@ private:
     const LevelData* _level = nullptr;
     const ICollectedResourceProvider* _collected = nullptr;
     IFreeReviveSpot* _freeReviveSpot = nullptr;
+    const CurrenciesViewsConfig* _currencies = nullptr;
 
     bool _hudShowing = false;
     Text* _moneyText = nullptr;

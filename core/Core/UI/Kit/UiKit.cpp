@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -148,5 +149,12 @@ Slider& ProgressBar(Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
 }
 
 Text* ButtonLabel(const Button& button) { return button.GetComponentInChildren<Text>(); }
+
+void SetButtonInteractable(Button& button, bool interactable) {
+    button.SetInteractable(interactable);
+    auto* look = button.GetGameObject().GetComponent<CanvasGroup>();
+    if (!look) look = &button.GetGameObject().AddComponent<CanvasGroup>();
+    look->SetAlpha(interactable ? 1.0f : DisabledButtonAlpha);
+}
 
 }  // namespace landrix::UiKit

@@ -54,6 +54,9 @@ Text& Counter(Transform& parent, std::shared_ptr<const Sprite> icon, const std::
 Slider& ProgressBar(Transform& parent, Vec2 anchor, Vec2 position, Vec2 size);
 // The label of a kit button.
 Text* ButtonLabel(const Button& button);
+// Whether the button takes clicks; one that takes none is drawn faded, so the player sees it.
+void SetButtonInteractable(Button& button, bool interactable);
+inline constexpr float DisabledButtonAlpha = 0.45f;
 
 }  // namespace UiKit
 

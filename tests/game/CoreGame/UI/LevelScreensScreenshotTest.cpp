@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "engine/platform/sdl/TtfGlyphSource.h"
@@ -46,6 +48,7 @@ protected:
         bindings.Bind<ITurnsLeftCountProvider>().FromInstance(world.board->turnsLeft);
         bindings.Bind<ICollectedResourceProvider>().FromInstance(world.board->collector);
         bindings.Bind<IFreeReviveSpot>().FromInstance(freeSpot);
+        bindings.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
         bindings.Bind<GameInputDisabler>().FromInstance(world.board->disabler);
         bindings.Inject(*screens);
         world.board->turnsLeft.Initialize();
@@ -88,6 +91,7 @@ protected:
     LevelControllerWorld world{Spec()};
     Container bindings;
     GrantedFreeReviveSpot freeSpot;
+    CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
     CoreLevelScreens* screens = nullptr;
     DrawListBuilder builder;
 
@@ -150,7 +154,17 @@ TEST_F(LevelScreensScreenshotTest, TheRevivePopupOffersTheFreeReviveWhenTheBalan
     EXPECT_FALSE(paid->IsInteractable());
     // The free revive's green fill, the upper of the frame's three buttons.
     const auto [freeX, freeY] = Pixel(540.0f, 960.0f - 500.0f + 420.0f + 75.0f);
-    EXPECT_TRUE(IsGreen(PixelAt(*image, freeX, freeY + 8)));
+    const Color32 freeFill = PixelAt(*image, freeX, freeY + 8);
+    EXPECT_TRUE(IsGreen(freeFill));
+    // The paid revive, below it, is faded: its green is weaker than the free one's.
+    const auto [paidX, paidY] = Pixel(540.0f, 960.0f - 500.0f + 250.0f + 75.0f);
+    const Color32 paidFill = PixelAt(*image, paidX, paidY + 8);
+    EXPECT_LT(paidFill.g - std::max(paidFill.r, paidFill.b), freeFill.g - std::max(freeFill.r, freeFill.b) - 30);
+    // The price's coin at the paid button's left: yellow, red and green well over blue.
+    const auto [coinX, coinY] = Pixel(410.0f, 960.0f - 500.0f + 250.0f + 75.0f);
+    const Color32 coin = PixelAt(*image, coinX, coinY);
+    EXPECT_GT(coin.r, coin.b + 40);
+    EXPECT_GT(coin.g, coin.b + 20);
     EXPECT_FALSE(shown.IsCompleted());
 }
 
