@@ -88,6 +88,7 @@ BootstrapConfigsInstaller& BootstrapConfigs() {
 void RegisterBootstrapTemplates(AssetCatalog& catalog) {
     RegisterCorePanelTemplates(catalog);
     LoadingScreen::RegisterTemplate(catalog);
+    CoreGameScene::RegisterTemplates(catalog);
 }
 
 void RegisterBootstrapScene(SceneManager& scenes) {

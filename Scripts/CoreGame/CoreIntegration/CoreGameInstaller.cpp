@@ -12,6 +12,7 @@
 #include "Scripts/CoreGame/FigureControls/AudioTilesSoundPlayer.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
@@ -23,6 +24,8 @@
 #include "core/Core/App/Wallet/IWallet.h"
 #include "core/Core/Extensions/ContainerExtensions.h"
 #include "engine/app/Log.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/scene/Prefab.h"
 #include "engine/di/Container.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
@@ -70,6 +73,14 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.BindInterfacesTo<GrantedFreeReviveSpot>().AsSingle();
 
     container.Bind<GameCoreCameraStateProvider>().To<ICameraStateProvider>().FromInstance(*_gameCoreCameraStateProvider);
+    const std::string& rowKey = _content->UIGameCore.ReceiptWidgetViewPrefab;
+    AssetCatalog* catalog = AssetCatalog::TryMain();
+    if (!catalog || !catalog->Contains(rowKey)) {
+        throw std::runtime_error("The goal popup's recipe row template '" + rowKey + "' is not in the catalog");
+    }
+    const auto& row = container.Own(std::make_unique<AssetHandle<Prefab>>(catalog->LoadAsset<Prefab>(rowKey)));
+    container.Bind<ReceiptWidgetView::Factory>().FromInstance(
+        std::make_unique<ReceiptWidgetView::Factory>(_content->UIGameCore, *row.Result()));
     container.BindInterfacesAndSelfTo<CoreLevelScreens>().FromInstance(*_screens);
     container.QueueForInject(*_screens);
     auto& sounds = container.Own(std::make_unique<AudioTilesSoundPlayer>(container.Resolve<AudioService>()));

@@ -3,6 +3,7 @@
 #include "Scripts/CoreGame/CoreIntegration/CoreGameInstaller.h"
 #include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "engine/di/SceneContext.h"
 #include "engine/scene/Camera.h"
@@ -43,6 +44,10 @@ void Register(SceneManager& scenes, CoreGameContent& content) {
         installer._hudRoot = &hud;
         GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers({&installer});
     });
+}
+
+void RegisterTemplates(AssetCatalog& catalog) {
+    ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
 }
 
 }  // namespace landrix::CoreGameScene

@@ -2,6 +2,7 @@
 
 namespace landrix {
 
+class AssetCatalog;
 class SceneManager;
 struct CoreGameContent;
 
@@ -12,6 +13,8 @@ namespace CoreGameScene {
 inline constexpr const char* Name = "CoreGame";
 
 void Register(SceneManager& scenes, CoreGameContent& content);
+// The level's templates (the goal popup's recipe row), under the keys the content names.
+void RegisterTemplates(AssetCatalog& catalog);
 
 }  // namespace CoreGameScene
 }  // namespace landrix

@@ -85,4 +85,58 @@ std::shared_ptr<const Sprite> ResourceIconSprite(const std::string& key) {
     return sprite;
 }
 
+std::shared_ptr<const Sprite> RecipeIconSprite(const std::string& key) {
+    static std::map<std::string, std::shared_ptr<const Sprite>> cache;
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    // Texture rows run from the top. A building is a house with its own mark; a land is its tile.
+    const auto house = [](const std::function<float(float, float)>& mark) {
+        return [mark](float x, float y) {
+            const float roof = std::max(std::fabs(x - 32) - (y - 14) * 0.9f, y - 30);
+            return std::min({roof, Box(x, y, 32, 39, 13, 9), mark(x, y)});
+        };
+    };
+    std::shared_ptr<const Sprite> sprite;
+    const Color32 walls(110, 70, 38, 255);
+    if (key == "Sprites/Buildings/Windmill") {
+        sprite = Paint(key, Color32(240, 226, 190, 255), walls, [](float x, float y) {
+            // Four blades crossing over the mill's body.
+            const float blades = std::min(Box(x, y, 32, 26, 16, 2.5f), Box(x, y, 32, 26, 2.5f, 16));
+            return std::min(blades, Box(x, y, 32, 42, 7, 10));
+        });
+    } else if (key == "Sprites/Buildings/Sawmill") {
+        sprite = Paint(key, Color32(214, 180, 140, 255), walls,
+                       house([](float x, float y) { return std::fabs(std::hypot(x - 46, y - 46) - 6.0f) - 2.0f; }));
+    } else if (key == "Sprites/Buildings/Quarry") {
+        sprite = Paint(key, Color32(200, 200, 206, 255), Color32(80, 80, 92, 255),
+                       house([](float x, float y) { return Box(x, y, 47, 47, 5, 5); }));
+    } else if (key == "Sprites/Buildings/WaterPump") {
+        sprite = Paint(key, Color32(170, 210, 236, 255), Color32(40, 80, 140, 255),
+                       house([](float x, float y) { return std::hypot(x - 47, y - 47) - 5.0f; }));
+    } else if (key == "Sprites/Relief/Plain") {
+        sprite = Paint(key, Color32(150, 206, 96, 255), Color32(84, 140, 48, 255), [](float x, float y) {
+            return std::min({Box(x, y, 22, 36, 2, 8), Box(x, y, 32, 32, 2, 12), Box(x, y, 42, 36, 2, 8)});
+        });
+    } else if (key == "Sprites/Relief/Forest") {
+        sprite = Paint(key, Color32(82, 150, 70, 255), Color32(30, 86, 36, 255), [](float x, float y) {
+            const float crown = std::max(std::fabs(x - 32) - (y - 12) * 0.55f, y - 42);
+            return std::min(crown, Box(x, y, 32, 47, 3, 5));
+        });
+    } else if (key == "Sprites/Relief/Mountains") {
+        sprite = Paint(key, Color32(170, 160, 150, 255), Color32(96, 88, 82, 255), [](float x, float y) {
+            const float peak = std::max(std::fabs(x - 30) - (y - 16) * 0.8f, y - 46);
+            const float small = std::max(std::fabs(x - 44) - (y - 28) * 0.8f, y - 46);
+            return std::min(peak, small);
+        });
+    } else if (key == "Sprites/Relief/River") {
+        sprite = Paint(key, Color32(120, 190, 236, 255), Color32(30, 96, 190, 255), [](float x, float y) {
+            const float wave = std::sin((x - 14) * 0.35f) * 3.0f;
+            return std::min(Box(x, y - wave, 32, 26, 17, 2.5f), Box(x, y - wave, 32, 38, 17, 2.5f));
+        });
+    } else {
+        sprite = ResourceIconSprite(key);
+    }
+    cache[key] = sprite;
+    return sprite;
+}
+
 }  // namespace landrix

@@ -13,4 +13,9 @@ class Sprite;
 // has no icon.
 std::shared_ptr<const Sprite> ResourceIconSprite(const std::string& key);
 
+// The pictures of the goal's recipes in the same style: a resource's icon as above, a building
+// ("Sprites/Buildings/Windmill", …) as a house with its mark, a land ("Sprites/Relief/Plain", …)
+// in its colour with its sign; any other key has none.
+std::shared_ptr<const Sprite> RecipeIconSprite(const std::string& key);
+
 }  // namespace landrix

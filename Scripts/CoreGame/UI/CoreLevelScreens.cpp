@@ -9,7 +9,9 @@
 #include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
 #include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreGame/UI/HintChainHelpView.h"
 #include "Scripts/CoreGame/UI/LevelRewards.h"
+#include "Scripts/CoreGame/UI/TutorialAfterLevelStartPopup.h"
 #include "Scripts/CoreGame/UI/TurnsCounter.h"
 #include "Scripts/CoreIntegration/Localization/LocalizeString.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
@@ -28,6 +30,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace landrix {
@@ -78,6 +81,10 @@ void CoreLevelScreens::Initialize() {
     Button& pause = UiKit::SecondaryButton(pauseSlot, "II", Vec2(0, 0), Vec2(110, 110));
     pause.GetGameObject().SetName("PauseButton");
     _hudClicks.push_back(pause.OnClick().Subscribe([this] { ShowPausePopup(); }));
+    RectTransform& helpSlot = UiKit::Rect(top, "HelpSlot", Vec2(1.0f, 0.5f), Vec2(-130, 0), Vec2(110, 110));
+    Button& help = UiKit::SecondaryButton(helpSlot, "?", Vec2(0, 0), Vec2(110, 110));
+    help.GetGameObject().SetName("HintChainHelpButton");
+    _hudClicks.push_back(help.OnClick().Subscribe([this] { ShowHintChainHelpPopup(); }));
     RectTransform& goal = UiKit::Rect(root, "GoalPanel", Vec2(0.5f, 1.0f), Vec2(0, -170), Vec2(1040, 110));
     const auto& entries = _level->Goal.ResourceToCollect;
     const float step = 1040.0f / static_cast<float>(std::max<std::size_t>(entries.size(), 1));
@@ -213,14 +220,20 @@ void CoreLevelScreens::ShowPausePopup() {
 }
 
 Task<> CoreLevelScreens::ShowGoalPopup() {
-    RectTransform& frame = OpenFrame("GoalPopup", _localizer->Translate("goal.title"), 700);
-    const auto& entries = _level->Goal.ResourceToCollect;
-    const float step = 300.0f;
-    const float first = -step * (static_cast<float>(entries.size()) - 1.0f) / 2.0f;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        UiKit::Counter(frame, ResourceIcon(*_content, entries[i].Type), std::to_string(entries[i].Count),
-                       Vec2(0.5f, 0.5f), Vec2(first + step * static_cast<float>(i), 40), Vec2(280, 96));
-    }
+    RectTransform& frame = OpenFrame(GoalPopupName, _localizer->Translate("goal.title"), 1000);
+    _pauseInput = _container->Resolve<GameInputDisabler>().DisableInput();
+    RectTransform& receipts = UiKit::Rect(frame, "Receipts", Vec2(0.5f, 0.5f), Vec2(0, 60), Vec2(620, 620));
+    auto& rows = receipts.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    rows.SetChildAlignment(TextAnchor::MiddleCenter);
+    rows.SetSpacing(10);
+    rows.SetChildForceExpandWidth(false);
+    rows.SetChildForceExpandHeight(false);
+    auto& help = receipts.GetGameObject().AddComponent<HintChainHelpView>();
+    help._receiptsRoot = &receipts.GetTransform();
+    help.Construct(_container->Resolve<ReceiptWidgetView::Factory>());
+    auto& popup = frame.GetGameObject().AddComponent<TutorialAfterLevelStartPopup>();
+    popup._chainHelpView = &help;
+    popup.Initialize(_level->Goal);
     _goalClosed = std::make_shared<CompletionSource<>>();
     Button& ok = UiKit::PrimaryButton(frame, _localizer->Translate("goal.play"), Vec2(0, 90));
     ok.GetGameObject().SetName("PlayButton");
@@ -230,6 +243,11 @@ Task<> CoreLevelScreens::ShowGoalPopup() {
         closed->TrySetResult();
     }));
     co_await closed->GetTask();
+}
+
+void CoreLevelScreens::ShowHintChainHelpPopup() {
+    if (_screen) return;
+    ShowGoalPopup().Forget();
 }
 
 Task<RevivePopupResult> CoreLevelScreens::ShowRevivePopup() {

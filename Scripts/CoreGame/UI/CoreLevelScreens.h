@@ -37,9 +37,9 @@ class Transform;
 struct CoreGameContent;
 struct LevelData;
 
-// The level's screens on its canvas: the HUD (turns, money, goal, pause button) shown from the
-// start, and the win, lose, pause and revive screens over it, built with the UI kit. Each screen
-// object is made when it first shows and is destroyed when it closes.
+// The level's screens on its canvas: the HUD (turns, money, goal, pause and help buttons) shown
+// from the start, and the win, lose, pause, goal and revive screens over it, built with the UI
+// kit. Each screen object is made when it first shows and is destroyed when it closes.
 class CoreLevelScreens final : public Component,
                                public ILevelScreens,
                                public IResourceHintsParent,
@@ -69,6 +69,10 @@ public:
     Button* FindButton(const std::string& name) const;
 
     void ShowPausePopup();
+    // The goal popup from the HUD: not awaited, and not over another screen.
+    void ShowHintChainHelpPopup();
+
+    static constexpr const char* GoalPopupName = "TutorialAfterLevelStartPopup";
 
 protected:
     void Update() override;

@@ -20,6 +20,7 @@
 #include "Scripts/CoreGame/StackelGrid/IGridProcessing.h"
 #include "Scripts/CoreGame/StackelQueue/IFigureQueueProvider.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "simulation/SearchPlayer.h"
 #include "support/KeyLocalizer.h"
 #include "support/ManualLoop.h"
@@ -103,6 +105,7 @@ protected:
     static void TearDownTestSuite() { content.reset(); }
 
     LevelModuleTest() {
+        CoreGameScene::RegisterTemplates(catalog);
         scenes.CreateScene("Bootstrap");
         services.systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
         auto& systemCanvas = GameObject::Create("SystemCanvas");
@@ -146,8 +149,8 @@ protected:
     // takes input, a free revive is taken whenever one is offered, and the win screen is left by
     // its button.
     // Plays the level's module until it has loaded; false when it did not.
-    bool Start(int level) {
-        const CoreModuleArguments arguments(level, false);
+    bool Start(int level, bool showGoal = false) {
+        const CoreModuleArguments arguments(level, showGoal);
         playing = app->PlayModule<CoreGameToken, CoreModuleArguments>(CoreGameScene::Name, arguments);
         FramesUntil([&] { return module != nullptr || playing.IsCompleted(); }, 600);
         if (!module && playing.IsFaulted()) {
@@ -191,7 +194,7 @@ protected:
                 if (name == "ReviveScreen" && Press(screens, "FreeReviveButton")) {
                     ++played.revives;
                 } else if (name == "WinScreen" && Press(screens, "MainMenuButton")) {
-                } else if (name == "GoalPopup" && Press(screens, "PlayButton")) {
+                } else if (name == CoreLevelScreens::GoalPopupName && Press(screens, "PlayButton")) {
                 } else {
                     played.trouble = "the level ended on " + name;
                     break;
@@ -224,6 +227,8 @@ protected:
 
     static inline std::unique_ptr<CoreGameContent> content;
 
+    // The main catalog while the test runs: the level's templates are found in it.
+    AssetCatalog catalog{{LANDRIX_TEST_ASSETS_DIR}};
     ManualLoop loop{1.0 / 60.0};
     SceneManager scenes{loop.loop};
     Input input{loop.loop};
@@ -353,6 +358,56 @@ TEST_F(LevelModuleTest, TheQueueRowDealsTheNextSetInPlaceOfTheTray) {
     loop.Frames(60);
     EXPECT_EQ(queue.TotalFiguresLeftRx().Value(), left - tray) << "the old tray is gone, a new one dealt";
     EXPECT_EQ(static_cast<int>(queue.ActiveQueueFigures().size()), tray);
+}
+
+// The recipe rows the goal popup shows, as the names of their building, land and resource pictures.
+std::vector<std::string> Recipes(const GameObject& popup) {
+    std::vector<std::string> rows;
+    for (const auto* row : popup.GetComponentsInChildren<ReceiptWidgetView>()) {
+        if (!row->GetGameObject().ActiveInHierarchy()) continue;
+        rows.push_back(row->_buildingIcon->GetSprite()->Name + " + " + row->_blockIcon->GetSprite()->Name + " = " +
+                       row->_resourceIcon->GetSprite()->Name);
+    }
+    return rows;
+}
+
+TEST_F(LevelModuleTest, ALevelThatAsksForItOpensOnTheGoalsRecipesAndTakesNoFigureUntilItCloses) {
+    // Level 4 asks for wood and food.
+    const auto& goal = content->Levels.Levels[4].Goal.ResourceToCollect;
+    ASSERT_EQ(goal.size(), 2u);
+    ASSERT_TRUE(Start(4, true));
+    auto& screens = module->Resolve<CoreLevelScreens>();
+    const auto& input = module->Resolve<GameInputDisabler>().IsInputEnabledRx();
+    ASSERT_TRUE(FramesUntil([&] { return screens.OpenScreen() != nullptr; }, 600));
+    EXPECT_EQ(screens.OpenScreen()->Name(), CoreLevelScreens::GoalPopupName);
+    std::vector<std::string> expected;
+    for (const auto& entry : goal) {
+        ResourceViewConfigInfo info;
+        ASSERT_TRUE(content->UIGameCore.TryGetResourceViewConfigInfo(entry.Type, info));
+        expected.push_back(info.BuildingSprite + " + " + info.BlockSprite + " = " + info.ResourceSprite);
+    }
+    EXPECT_EQ(Recipes(*screens.OpenScreen()), expected);
+    loop.Frames(30);
+    EXPECT_FALSE(input.Value()) << "the board waits for the popup";
+
+    ASSERT_TRUE(Press(screens, "PlayButton"));
+    ASSERT_TRUE(FramesUntil([&] { return input.Value(); }, 600));
+    EXPECT_EQ(screens.OpenScreen(), nullptr);
+
+    // The HUD's help button opens it again in play, holding the board while it is open.
+    Button* help = nullptr;
+    for (auto* button : screens.GetGameObject().GetComponentsInChildren<Button>()) {
+        if (button->GetGameObject().Name() == "HintChainHelpButton") help = button;
+    }
+    ASSERT_NE(help, nullptr);
+    PointerEventData click;
+    help->OnPointerClick(click);
+    ASSERT_NE(screens.OpenScreen(), nullptr);
+    EXPECT_EQ(Recipes(*screens.OpenScreen()), expected);
+    EXPECT_FALSE(input.Value());
+    ASSERT_TRUE(Press(screens, "PlayButton"));
+    loop.Frame();
+    EXPECT_TRUE(input.Value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelModulePlaythroughTest,

@@ -12,11 +12,14 @@
 
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "engine/platform/sdl/TtfGlyphSource.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "support/sdl/ScreenshotTest.h"
@@ -49,6 +52,10 @@ protected:
         bindings.Bind<ICollectedResourceProvider>().FromInstance(world.board->collector);
         bindings.Bind<IFreeReviveSpot>().FromInstance(freeSpot);
         bindings.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
+        ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
+        rowTemplate = catalog.LoadAsset<Prefab>(ReceiptWidgetView::TemplateKey);
+        bindings.Bind<ReceiptWidgetView::Factory>().FromInstance(
+            std::make_unique<ReceiptWidgetView::Factory>(world.content.UIGameCore, *rowTemplate.Result()));
         bindings.Bind<GameInputDisabler>().FromInstance(world.board->disabler);
         bindings.Inject(*screens);
         world.board->turnsLeft.Initialize();
@@ -92,6 +99,8 @@ protected:
     Container bindings;
     GrantedFreeReviveSpot freeSpot;
     CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
+    AssetCatalog catalog;
+    AssetHandle<Prefab> rowTemplate;
     CoreLevelScreens* screens = nullptr;
     DrawListBuilder builder;
 
@@ -134,6 +143,25 @@ TEST_F(LevelScreensScreenshotTest, TheWinScreenShowsItsRewardAndPaysIt) {
     // The continue button's green fill, centred near the frame's bottom.
     const auto [buttonX, buttonY] = Pixel(540.0f, 960.0f - 380.0f + 90.0f + 75.0f);
     EXPECT_TRUE(IsGreen(PixelAt(*image, buttonX, buttonY + 8)));
+}
+
+TEST_F(LevelScreensScreenshotTest, TheGoalPopupShowsHowEachGoalResourceIsMade) {
+    world.content.Levels.Levels[0].Goal.ResourceToCollect = {{ResourceType::Food, 3}, {ResourceType::Water, 2}};
+    auto closed = screens->ShowGoalPopup();
+    world.loop.Frames(30);
+    const auto image = Shoot();
+    ExpectGolden(*image, "level_goal_popup");
+
+    // Two rows, food above water, laid out down the frame's middle: each resource's badge colour
+    // at the centre of its picture on the right of its row.
+    const float firstRowY = 960.0f + 60.0f + 80.0f;
+    const auto [foodX, foodY] = Pixel(540.0f + 240.0f, firstRowY);
+    const Color32 food = PixelAt(*image, foodX, foodY);
+    EXPECT_GT(food.r, food.b + 80) << "the food badge is yellow";
+    const auto [waterX, waterY] = Pixel(540.0f + 240.0f, firstRowY - 160.0f);
+    const Color32 water = PixelAt(*image, waterX, waterY);
+    EXPECT_GT(water.b, water.r + 60) << "the water badge is blue";
+    EXPECT_FALSE(closed.IsCompleted());
 }
 
 TEST_F(LevelScreensScreenshotTest, TheRevivePopupOffersTheFreeReviveWhenTheBalanceIsShortOfThePrice) {
