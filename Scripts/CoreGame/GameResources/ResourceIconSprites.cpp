@@ -85,6 +85,24 @@ std::shared_ptr<const Sprite> ResourceIconSprite(const std::string& key) {
     return sprite;
 }
 
+std::shared_ptr<const Sprite> GoalStateSprite(bool reached) {
+    static const auto done = Paint("Sprites/Goal/Reached", Color32(92, 190, 80, 255), Color32(255, 255, 255, 255),
+                                   [](float x, float y) {
+                                       // A tick: a short stroke down to the right, a long one up.
+                                       const float shortStroke = std::fabs((x - 20) - (y - 32)) * 0.7071f - 3.5f;
+                                       const float longStroke = std::fabs((x - 28) + (y - 42)) * 0.7071f - 3.5f;
+                                       return std::min(std::max(shortStroke, Box(x, y, 24, 38, 6, 8)),
+                                                       std::max(longStroke, Box(x, y, 36, 32, 11, 14)));
+                                   });
+    static const auto missed = Paint("Sprites/Goal/Missed", Color32(220, 72, 60, 255), Color32(255, 255, 255, 255),
+                                     [](float x, float y) {
+                                         const float a = std::fabs((x - 32) - (y - 32)) * 0.7071f - 3.5f;
+                                         const float b = std::fabs((x - 32) + (y - 32)) * 0.7071f - 3.5f;
+                                         return std::max(std::min(a, b), Box(x, y, 32, 32, 13, 13));
+                                     });
+    return reached ? done : missed;
+}
+
 std::shared_ptr<const Sprite> RecipeIconSprite(const std::string& key) {
     static std::map<std::string, std::shared_ptr<const Sprite>> cache;
     if (auto found = cache.find(key); found != cache.end()) return found->second;

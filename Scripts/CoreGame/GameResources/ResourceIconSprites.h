@@ -18,4 +18,8 @@ std::shared_ptr<const Sprite> ResourceIconSprite(const std::string& key);
 // in its colour with its sign; any other key has none.
 std::shared_ptr<const Sprite> RecipeIconSprite(const std::string& key);
 
+// The mark of a goal resource at the level's end: a white tick on green when it was reached, a
+// white cross on red when it was missed.
+std::shared_ptr<const Sprite> GoalStateSprite(bool reached);
+
 }  // namespace landrix

@@ -9,6 +9,7 @@
 #include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
 #include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreGame/UI/GoalItem.h"
 #include "Scripts/CoreGame/UI/HintChainHelpView.h"
 #include "Scripts/CoreGame/UI/LevelRewards.h"
 #include "Scripts/CoreGame/UI/TutorialAfterLevelStartPopup.h"
@@ -158,6 +159,37 @@ Button* CoreLevelScreens::FindButton(const std::string& name) const {
     return nullptr;
 }
 
+void CoreLevelScreens::ShowGoalResults(RectTransform& frame) {
+    const auto& entries = _level->Goal.ResourceToCollect;
+    const float step = 180.0f;
+    const float first = -step * (static_cast<float>(entries.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        RectTransform& slot = UiKit::Rect(frame, "GoalItem", Vec2(0.5f, 0.5f),
+                                          Vec2(first + step * static_cast<float>(i), 190), Vec2(140, 140));
+        auto& item = slot.GetGameObject().AddComponent<GoalItem>();
+        Image& icon = UiKit::Rect(slot, "Icon", Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(120, 120)).GetGameObject()
+                          .AddComponent<Image>();
+        icon.SetPreserveAspect(true);
+        item._icon = &icon;
+        for (const bool reached : {true, false}) {
+            Image& mark = UiKit::Rect(slot, reached ? "Reached" : "Missed", Vec2(1.0f, 0.0f), Vec2(10, -10),
+                                      Vec2(64, 64))
+                              .GetGameObject()
+                              .AddComponent<Image>();
+            mark.SetSprite(GoalStateSprite(reached));
+            (reached ? item._completedStateObjects : item._failedStateObjects).push_back(&mark.GetGameObject());
+        }
+        const Decimal progress = _collected->GetResourceProgress(entry.Type);
+        item.Initialize(entry.Type, nullptr, ResourceIcon(*_content, entry.Type), progress, Decimal(entry.Count));
+        if (progress >= Decimal(entry.Count)) {
+            item.GoToCompletedState();
+        } else {
+            item.GoToFailedState();
+        }
+    }
+}
+
 void CoreLevelScreens::ShowRewards(RectTransform& frame, const std::vector<Reward>& rewards) {
     const float step = 320.0f;
     const float first = -step * (static_cast<float>(rewards.size()) - 1.0f) / 2.0f;
@@ -185,9 +217,10 @@ void CoreLevelScreens::ShowWinScreen() {
 }
 
 void CoreLevelScreens::ShowLoseScreen() {
-    RectTransform& frame = OpenFrame("LoseScreen", _localizer->Translate("lose.title"), 900);
+    RectTransform& frame = OpenFrame("LoseScreen", _localizer->Translate("lose.title"), 1060);
     const auto paid = LevelRewards::PayLose(*_level, _content->Levels.LoseRewardSavePercent, *_wallet);
-    UiKit::Body(frame, _localizer->Translate("lose.body"), Vec2(0, 230), Vec2(760, 100));
+    UiKit::Body(frame, _localizer->Translate("lose.body"), Vec2(0, 330), Vec2(760, 100));
+    ShowGoalResults(frame);
     ShowRewards(frame, paid);
     Button& restart = UiKit::PrimaryButton(frame, _localizer->Translate("lose.restart"), Vec2(0, 250));
     restart.GetGameObject().SetName("RestartButton");

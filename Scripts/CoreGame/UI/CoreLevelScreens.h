@@ -85,6 +85,8 @@ private:
     void CloseScreen();
     void RefreshHud();
     void ShowRewards(RectTransform& frame, const std::vector<struct Reward>& rewards);
+    // One goal item per goal resource, marked reached or missed.
+    void ShowGoalResults(RectTransform& frame);
     void Finish(int result);
 
     Container* _container = nullptr;

@@ -145,6 +145,26 @@ TEST_F(LevelScreensScreenshotTest, TheWinScreenShowsItsRewardAndPaysIt) {
     EXPECT_TRUE(IsGreen(PixelAt(*image, buttonX, buttonY + 8)));
 }
 
+TEST_F(LevelScreensScreenshotTest, TheLoseScreenMarksEachGoalResourceReachedOrMissed) {
+    world.Land(0, {1, 0});
+    world.loop.Frames(60);
+    ASSERT_EQ(world.board->collector.GetResourceProgress(ResourceType::Food).ToInt32(), 1);
+    world.content.Levels.Levels[0].Goal.ResourceToCollect = {{ResourceType::Food, 1}, {ResourceType::Wood, 5}};
+    screens->ShowLoseScreen();
+    world.loop.Frames(30);
+    const auto image = Shoot();
+    ExpectGolden(*image, "level_lose_screen");
+
+    // Each item's mark sits at its bottom right; its disc is sampled below the sign. Food (left)
+    // was reached, wood (right) was not.
+    const float markY = 960.0f + 190.0f - 48.0f - 22.0f;
+    const auto [reachedX, reachedY] = Pixel(540.0f - 90.0f + 48.0f, markY);
+    EXPECT_TRUE(IsGreen(PixelAt(*image, reachedX, reachedY)));
+    const auto [missedX, missedY] = Pixel(540.0f + 90.0f + 48.0f, markY);
+    const Color32 missed = PixelAt(*image, missedX, missedY);
+    EXPECT_GT(missed.r, missed.g + 80) << "the missed mark is red";
+}
+
 TEST_F(LevelScreensScreenshotTest, TheGoalPopupShowsHowEachGoalResourceIsMade) {
     world.content.Levels.Levels[0].Goal.ResourceToCollect = {{ResourceType::Food, 3}, {ResourceType::Water, 2}};
     auto closed = screens->ShowGoalPopup();
