@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/ui/ToggleGroup.h"
+
 namespace landrix {
 
 void Toggle::SetIsOn(bool isOn) {
@@ -8,8 +10,18 @@ void Toggle::SetIsOn(bool isOn) {
     _onValueChanged.Invoke(isOn);
 }
 
+ToggleGroup* Toggle::Group() const {
+    return _group.Get();
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    _group = group;
+}
+
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!_isOn);
+    if (!IsInteractable()) return;
+    if (_isOn && _group) return;
+    SetIsOn(!_isOn);
 }
 
 }  // namespace landrix

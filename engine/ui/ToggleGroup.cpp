@@ -10,6 +10,7 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
     for (const auto& entry : _entries) {
         if (entry.toggle.Get() == &toggle) return;
     }
+    toggle.SetGroup(this);
     Toggle* registered = &toggle;
     _entries.push_back({Ref<Toggle>(toggle), toggle.OnValueChanged().Subscribe([this, registered](bool isOn) {
                             OnChanged(*registered, isOn);
@@ -17,6 +18,7 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    if (toggle.Group() == this) toggle.SetGroup(nullptr);
     std::erase_if(_entries, [&toggle](const Entry& entry) { return entry.toggle.Get() == &toggle; });
 }
 
@@ -28,11 +30,7 @@ Toggle* ToggleGroup::ActiveToggle() const {
 }
 
 void ToggleGroup::OnChanged(Toggle& toggle, bool isOn) {
-    if (!isOn) {
-        // The one that was on may not go off by itself.
-        if (!ActiveToggle()) toggle.SetIsOn(true);
-        return;
-    }
+    if (!isOn) return;
     const std::vector<Ref<Toggle>> others = [this, &toggle] {
         std::vector<Ref<Toggle>> found;
         for (const auto& entry : _entries) {

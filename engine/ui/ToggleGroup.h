@@ -10,8 +10,8 @@ namespace landrix {
 
 class Toggle;
 
-// Makes its toggles exclusive: one turning on turns the others off, and the one that is on stays
-// on when it is clicked again.
+// Makes its toggles exclusive: one turning on turns the others off, and a click on the one that
+// is on leaves it on.
 class ToggleGroup final : public Component {
 public:
     void RegisterToggle(Toggle& toggle);
