@@ -67,7 +67,7 @@ void LevelStartPopup::Spawn(const Prefab& slotTemplate, Transform* container, st
                             int amount) {
     ItemSlot& slot = _poolsManager->Spawn<ItemSlot>(slotTemplate, container);
     slot.Setup(std::move(icon), amount);
-    _spawnedItems.push_back(&slot);
+    _spawnedItems.emplace_back(slot);
 }
 
 void LevelStartPopup::OnPlayClicked() {
@@ -77,7 +77,9 @@ void LevelStartPopup::OnPlayClicked() {
 void LevelStartPopup::DeInitialize() {
     PopupWithArgs::DeInitialize();
     _clickDisposable.Dispose();
-    for (ItemSlot* slot : _spawnedItems) slot->DeSpawn();
+    for (const Ref<ItemSlot>& slot : _spawnedItems) {
+        if (ItemSlot* live = slot.Get()) live->DeSpawn();
+    }
     _spawnedItems.clear();
 }
 

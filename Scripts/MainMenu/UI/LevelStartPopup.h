@@ -6,6 +6,7 @@
 
 #include "core/Core/UI/Popups/PopupWithArgs.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/scene/Ref.h"
 
 namespace landrix {
 
@@ -49,7 +50,7 @@ public:
                    CurrenciesViewsConfig& currenciesViewsConfig, ResourcesViewsConfig& resourcesViewsConfig);
 
     int CurrentActiveLevelIndex() const { return Arguments(); }
-    const std::vector<ItemSlot*>& SpawnedItems() const { return _spawnedItems; }
+    const std::vector<Ref<ItemSlot>>& SpawnedItems() const { return _spawnedItems; }
 
 protected:
     void Initialize() override;
@@ -68,7 +69,8 @@ private:
     const CurrenciesViewsConfig* _currenciesViewsConfig = nullptr;
     const ResourcesViewsConfig* _resourcesViewsConfig = nullptr;
     Subscription _clickDisposable;
-    std::vector<ItemSlot*> _spawnedItems;
+    // Held weakly: at the module's end the slots may go before the popup de-initializes.
+    std::vector<Ref<ItemSlot>> _spawnedItems;
 };
 
 }  // namespace landrix

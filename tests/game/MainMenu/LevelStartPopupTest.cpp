@@ -18,6 +18,12 @@ namespace {
 using testing::MenuModuleWorld;
 using testing::SlotTexts;
 
+std::set<const ItemSlot*> Slots(const LevelStartPopup& popup) {
+    std::set<const ItemSlot*> slots;
+    for (const Ref<ItemSlot>& slot : popup.SpawnedItems()) slots.insert(slot.Get());
+    return slots;
+}
+
 // The first level asks for nothing of one resource, for one without an icon and for 3 wood, and
 // pays 0 coins, 5 coins and 7 crystals, which have no icon here.
 class LevelStartPopupTest : public ::testing::Test {
@@ -55,7 +61,7 @@ TEST_F(LevelStartPopupTest, OnlyGoalsAndRewardsWithAnAmountAndAnIconGetASlot) {
 
 TEST_F(LevelStartPopupTest, ClosingItByItsButtonOrTheBackKeyKeepsTheMenuAndReusesItsSlots) {
     LevelStartPopup& popup = Open();
-    const std::set<const ItemSlot*> first(popup.SpawnedItems().begin(), popup.SpawnedItems().end());
+    const std::set<const ItemSlot*> first = Slots(popup);
     PointerEventData click;
     Button* close = nullptr;
     for (Button* button : popup.GetGameObject().GetComponentsInChildren<Button>())
@@ -67,7 +73,7 @@ TEST_F(LevelStartPopupTest, ClosingItByItsButtonOrTheBackKeyKeepsTheMenuAndReuse
     EXPECT_FALSE(world.playing.IsCompleted()) << "closing the popup started the level";
 
     LevelStartPopup& again = Open();
-    const std::set<const ItemSlot*> second(again.SpawnedItems().begin(), again.SpawnedItems().end());
+    const std::set<const ItemSlot*> second = Slots(again);
     EXPECT_EQ(second, first) << "the second showing made new slots";
 
     world.touches.Tap(KeyCode::Escape);
@@ -89,6 +95,15 @@ TEST_F(LevelStartPopupTest, ATapOnTheMarkerWhileItsPopupIsOpenIsIgnoredQuietly) 
     world.loop.Frames(30);
     EXPECT_NE(world.ShownPopup(), nullptr);
     EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Exception), 0u) << log.Entries().front().Message;
+}
+
+TEST_F(LevelStartPopupTest, TheMenuEndingWhileItIsOpenEndsItsFlowQuietly) {
+    Open();
+    LogCapture log;
+    world.module->Resolve<MainMenuToken>().Finish(CoreModuleArguments(0, false));
+    world.loop.Frames(30);
+    ASSERT_TRUE(world.playing.IsCompleted());
+    EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Exception), 0u);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ public:
 // The amounts the popup's spawned slots show, in order.
 inline std::vector<std::string> SlotTexts(const LevelStartPopup& popup) {
     std::vector<std::string> texts;
-    for (const ItemSlot* slot : popup.SpawnedItems()) texts.push_back(slot->_counter->GetText());
+    for (const Ref<ItemSlot>& slot : popup.SpawnedItems()) texts.push_back(slot->_counter->GetText());
     return texts;
 }
 
