@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Scripts/MainMenu/Map/MapView.h"
 #include "core/Core/Modules/IBeginable.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -12,7 +13,6 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Ref.h"
-#include "Scripts/MainMenu/Map/MapView.h"
 
 namespace landrix {
 

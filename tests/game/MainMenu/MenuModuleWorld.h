@@ -78,7 +78,7 @@ inline std::vector<std::string> SlotTexts(const LevelStartPopup& popup) {
 
 class MenuModuleWorld {
 public:
-    explicit MenuModuleWorld(const ILocalizer& localizer = DefaultLocalizer(), int width = 540, int height = 960)
+    explicit MenuModuleWorld(ILocalizer& localizer = DefaultLocalizer(), int width = 540, int height = 960)
         : screen(width, height), _localizer(localizer) {
         std::vector<std::string> errors;
         content = CoreGameContentReader::Load(catalog, errors);
@@ -114,8 +114,8 @@ public:
         InputUtility::SetUiGraphicRaycaster(nullptr);
     }
 
-    static const ILocalizer& DefaultLocalizer() {
-        static const KeyLocalizer keys;
+    static ILocalizer& DefaultLocalizer() {
+        static KeyLocalizer keys;
         return keys;
     }
 
@@ -189,7 +189,7 @@ private:
             container.Bind<Camera>().FromInstance(*world.systemCamera).WithId(BaseApp::SYSTEM_CAMERA_ID);
             container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
             container.Bind<InstantLoadingScreen>().To<ILoadingScreen>().FromInstance(world._loadingScreen);
-            container.Bind<ILocalizer>().FromInstance(const_cast<ILocalizer&>(world._localizer));
+            container.Bind<ILocalizer>().FromInstance(world._localizer);
             container.BindInterfacesTo<PlatformNavigationStack>().AsSingle();
             container.Bind<PanelHelper>().AsSingle();
             container.Bind<RectTransform>().FromInstance(*world.gamePopupsRoot).WithId(BaseApp::GAME_POPUPS_ROOT_ID);
@@ -202,7 +202,7 @@ private:
         MenuModuleWorld& world;
     };
 
-    const ILocalizer& _localizer;
+    ILocalizer& _localizer;
     InstantLoadingScreen _loadingScreen;
     RootInstaller _rootInstaller{*this};
     Subscription _loaded;
