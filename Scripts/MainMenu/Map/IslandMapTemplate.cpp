@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "Scripts/CoreIntegration/Configs/LookAtCameraConfig.h"
 #include "Scripts/MainMenu/Camera/CameraLookZone.h"
+#include "Scripts/MainMenu/Camera/LookAtCamera.h"
 #include "Scripts/MainMenu/Gestures/DragGestureDetector.h"
 #include "Scripts/MainMenu/Gestures/IDragGestureListener.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -162,7 +164,10 @@ Mesh PinMesh() {
 void NumberBadge(GameObject& area, LevelArea& level) {
     GameObject& root = GameObject::Create("LevelNumber", &area.GetTransform());
     root.GetTransform().SetLocalPosition(Vec3(0, 1.05f, -0.1f));
-    root.GetTransform().SetLocalRotation(Quaternion::Euler(CameraTilt, 0, 0));
+    static const LookAtCameraConfig facing{Quaternion::Euler(CameraTilt, 0, 0)};
+    auto& billboard = root.AddComponent<LookAtCamera>();
+    billboard._whenApply = WhenApply::Created;
+    billboard._config = &facing;
     GameObject& disc = GameObject::Create("Background", &root.GetTransform());
     auto& sprite = disc.AddComponent<SpriteRenderer>();
     // The kit's white knob: a round, outlined disc that takes the state's tint.
