@@ -16,6 +16,8 @@
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 #include "core/Core/Analytics/IAnalyticsService.h"
 #include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Conditions/GameConditionsController.h"
@@ -116,6 +118,11 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.Bind<LandPositionHighlightController>().FromInstance(board.preview);
     container.Bind<GameInputDisabler>().FromInstance(board.disabler);
     container.Bind<DragAndDropHandler>().FromInstance(board.drag);
+
+    container.Bind<WorldToUIConverter>().FromInstance(board.converter);
+    container.Bind<MonoPoolsManager>().FromInstance(board.pools);
+    BoundOrLocal<ResourceWidgetsFlyAnimationManagerConfig>(container);
+    container.BindInterfacesAndSelfTo<ResourceWidgetsAnimationController>().AsSingle();
 
     container.BindInterfacesAndSelfTo<GameConditionsController>().AsCached();
     container.Bind<GameConditionFactory>().To<BaseConditionsFactory>().AsSingle();

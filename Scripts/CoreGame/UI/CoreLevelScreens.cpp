@@ -10,6 +10,7 @@
 #include "Scripts/CoreGame/StackelQueue/ITurnsLeftCountProvider.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/GoalItem.h"
+#include "Scripts/CoreGame/UI/GoalPanel.h"
 #include "Scripts/CoreGame/UI/HintChainHelpView.h"
 #include "Scripts/CoreGame/UI/LevelRewards.h"
 #include "Scripts/CoreGame/UI/TutorialAfterLevelStartPopup.h"
@@ -17,6 +18,7 @@
 #include "Scripts/CoreIntegration/Localization/LocalizeString.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
 #include "Scripts/CoreIntegration/Utility/PauseUtility.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -87,13 +89,26 @@ void CoreLevelScreens::Initialize() {
     help.GetGameObject().SetName("HintChainHelpButton");
     _hudClicks.push_back(help.OnClick().Subscribe([this] { ShowHintChainHelpPopup(); }));
     RectTransform& goal = UiKit::Rect(root, "GoalPanel", Vec2(0.5f, 1.0f), Vec2(0, -170), Vec2(1040, 110));
+    auto& goalPanel = goal.GetGameObject().AddComponent<GoalPanel>();
     const auto& entries = _level->Goal.ResourceToCollect;
     const float step = 1040.0f / static_cast<float>(std::max<std::size_t>(entries.size(), 1));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const float x = -520.0f + step * (static_cast<float>(i) + 0.5f);
-        _goalTexts.push_back(&UiKit::Counter(goal, ResourceIcon(*_content, entries[i].Type), "", Vec2(0.5f, 0.5f),
-                                             Vec2(x, 0), Vec2(std::min(step - 20.0f, 300.0f), 96)));
+        const float width = std::min(step - 20.0f, 300.0f);
+        Text& value = UiKit::Counter(goal, nullptr, "", Vec2(0.5f, 0.5f), Vec2(x, 0), Vec2(width, 96));
+        Transform& pill = *value.GetTransform().Parent();
+        auto& item = pill.GetGameObject().AddComponent<GoalItem>();
+        item._icon = pill.Find("Icon")->GetGameObject().GetComponent<Image>();
+        item._valueText = value;
+        Image& reached = UiKit::Rect(pill, "Reached", Vec2(1.0f, 0.5f), Vec2(-14, 0), Vec2(72, 72))
+                             .GetGameObject()
+                             .AddComponent<Image>();
+        reached.SetSprite(GoalStateSprite(true));
+        item._completedStateObjects.push_back(&reached.GetGameObject());
+        goalPanel._goalItems.push_back(&item);
     }
+    goalPanel.Construct(*_collected, _content->ResourcesViews, c.Resolve<ResourceWidgetsAnimationController>());
+    goalPanel.Initialize(_level->Goal);
     RefreshHud();
     _hudShowing = true;
 }
@@ -115,12 +130,6 @@ void CoreLevelScreens::Update() {
 
 void CoreLevelScreens::RefreshHud() {
     _moneyText->SetText(std::to_string(_wallet->GetBalance(ToString(ConsumableCurrencyType::Money))));
-    const auto& entries = _level->Goal.ResourceToCollect;
-    for (std::size_t i = 0; i < entries.size() && i < _goalTexts.size(); ++i) {
-        const int collected = _collected->GetResourceProgress(entries[i].Type).ToInt32();
-        _goalTexts[i]->SetText(std::to_string(std::min(collected, entries[i].Count)) + "/" +
-                               std::to_string(entries[i].Count));
-    }
 }
 
 Transform* CoreLevelScreens::ComboHintsContainer() const {

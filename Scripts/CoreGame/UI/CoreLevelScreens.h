@@ -103,7 +103,6 @@ private:
 
     bool _hudShowing = false;
     Text* _moneyText = nullptr;
-    std::vector<Text*> _goalTexts;
     RectTransform* _hintsContainer = nullptr;
     Ref<GameObject> _screen;
     std::vector<Subscription> _screenClicks;

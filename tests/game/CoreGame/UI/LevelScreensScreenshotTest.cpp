@@ -14,6 +14,9 @@
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
+#include "core/Core/App/Audio/AudioService.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "engine/platform/sdl/TtfGlyphSource.h"
@@ -52,6 +55,8 @@ protected:
         bindings.Bind<ICollectedResourceProvider>().FromInstance(world.board->collector);
         bindings.Bind<IFreeReviveSpot>().FromInstance(freeSpot);
         bindings.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
+        goalAnimations.Construct(flyConfig, world.board->converter, world.board->pools, nullptr);
+        bindings.Bind<ResourceWidgetsAnimationController>().FromInstance(goalAnimations);
         ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
         rowTemplate = catalog.LoadAsset<Prefab>(ReceiptWidgetView::TemplateKey);
         bindings.Bind<ReceiptWidgetView::Factory>().FromInstance(
@@ -101,6 +106,8 @@ protected:
     CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
     AssetCatalog catalog;
     AssetHandle<Prefab> rowTemplate;
+    ResourceWidgetsFlyAnimationManagerConfig flyConfig;
+    ResourceWidgetsAnimationController goalAnimations;
     CoreLevelScreens* screens = nullptr;
     DrawListBuilder builder;
 
