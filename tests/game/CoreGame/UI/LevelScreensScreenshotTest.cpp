@@ -24,12 +24,24 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "support/sdl/ScreenshotTest.h"
 #include "tests/game/CoreGame/CoreIntegration/LevelControllerFixture.h"
 
 namespace landrix::testing {
 namespace {
+
+// Grants the free revive unless told not to.
+class SwitchableFreeReviveSpot final : public IFreeReviveSpot {
+public:
+    Task<bool> Call() override {
+        ++calls;
+        co_return grants;
+    }
+    bool grants = true;
+    int calls = 0;
+};
 
 constexpr int Width = 360;
 constexpr int Height = 640;
@@ -102,7 +114,7 @@ protected:
     TtfGlyphSource glyphs{ShippedFont("DejaVuSans.ttf"), ShippedFont("DejaVuSans-Bold.ttf")};
     LevelControllerWorld world{Spec()};
     Container bindings;
-    GrantedFreeReviveSpot freeSpot;
+    SwitchableFreeReviveSpot freeSpot;
     CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
     AssetCatalog catalog;
     AssetHandle<Prefab> rowTemplate;
@@ -221,6 +233,32 @@ TEST_F(LevelScreensScreenshotTest, TheRevivePopupOffersTheFreeReviveWhenTheBalan
     EXPECT_GT(coin.r, coin.b + 40);
     EXPECT_GT(coin.g, coin.b + 20);
     EXPECT_FALSE(shown.IsCompleted());
+}
+
+TEST_F(LevelScreensScreenshotTest, AFreeReviveTheSpotDoesNotGrantLeavesThePopupOpenWithItsButtonsBack) {
+    auto& level = world.content.Levels.Levels[0];
+    level.RevivePriceCurrencyType = ConsumableCurrencyType::Money;
+    level.RevivePriceCurrencyAmount = 50;
+    world.progress.FreeReviveAttemptsLeft = 1;
+    world.wallet.Balances["Money"] = 80;
+    freeSpot.grants = false;
+    auto shown = screens->ShowRevivePopup();
+    world.loop.Frames(5);
+    Button* free = screens->FindButton("FreeReviveButton");
+    ASSERT_NE(free, nullptr);
+    PointerEventData click;
+    free->OnPointerClick(click);
+    world.loop.Frames(5);
+
+    EXPECT_EQ(freeSpot.calls, 1);
+    EXPECT_FALSE(shown.IsCompleted());
+    EXPECT_EQ(world.progress.FreeReviveAttemptsLeft, 1) << "a revive not granted costs no attempt";
+    ASSERT_EQ(screens->FindButton("FreeReviveButton"), free);
+    EXPECT_TRUE(free->IsInteractable());
+    EXPECT_TRUE(screens->FindButton("PaidReviveButton")->IsInteractable());
+    const auto* look = free->GetGameObject().GetComponent<CanvasGroup>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->Alpha(), 1.0f) << "no longer faded";
 }
 
 }  // namespace
