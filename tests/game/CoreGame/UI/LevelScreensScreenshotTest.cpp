@@ -103,6 +103,15 @@ protected:
         const float scale = static_cast<float>(Width) / 1080.0f;
         return {static_cast<int>(x * scale), static_cast<int>(static_cast<float>(Height) - y * scale)};
     }
+    // The revive popup for a price of 50 money, one free attempt left and the given balance.
+    Task<RevivePopupResult> OfferRevive(int balance) {
+        auto& level = world.content.Levels.Levels[0];
+        level.RevivePriceCurrencyType = ConsumableCurrencyType::Money;
+        level.RevivePriceCurrencyAmount = 50;
+        world.progress.FreeReviveAttemptsLeft = 1;
+        world.wallet.Balances["Money"] = balance;
+        return screens->ShowRevivePopup();
+    }
     // Green well over red and blue: a plain box's top, the kit's primary fill.
     static bool IsGreen(Color32 pixel) { return pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40; }
     std::pair<int, int> Projected(Vec3 point) const {
@@ -204,12 +213,7 @@ TEST_F(LevelScreensScreenshotTest, TheGoalPopupShowsHowEachGoalResourceIsMade) {
 }
 
 TEST_F(LevelScreensScreenshotTest, TheRevivePopupOffersTheFreeReviveWhenTheBalanceIsShortOfThePrice) {
-    auto& level = world.content.Levels.Levels[0];
-    level.RevivePriceCurrencyType = ConsumableCurrencyType::Money;
-    level.RevivePriceCurrencyAmount = 50;
-    world.progress.FreeReviveAttemptsLeft = 1;
-    world.wallet.Balances["Money"] = 20;
-    auto shown = screens->ShowRevivePopup();
+    auto shown = OfferRevive(20);
     world.loop.Frames(30);
     const auto image = Shoot();
     ExpectGolden(*image, "level_revive_popup");
@@ -236,13 +240,8 @@ TEST_F(LevelScreensScreenshotTest, TheRevivePopupOffersTheFreeReviveWhenTheBalan
 }
 
 TEST_F(LevelScreensScreenshotTest, AFreeReviveTheSpotDoesNotGrantLeavesThePopupOpenWithItsButtonsBack) {
-    auto& level = world.content.Levels.Levels[0];
-    level.RevivePriceCurrencyType = ConsumableCurrencyType::Money;
-    level.RevivePriceCurrencyAmount = 50;
-    world.progress.FreeReviveAttemptsLeft = 1;
-    world.wallet.Balances["Money"] = 80;
     freeSpot.grants = false;
-    auto shown = screens->ShowRevivePopup();
+    auto shown = OfferRevive(80);
     world.loop.Frames(5);
     Button* free = screens->FindButton("FreeReviveButton");
     ASSERT_NE(free, nullptr);
