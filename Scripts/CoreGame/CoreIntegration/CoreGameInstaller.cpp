@@ -64,7 +64,6 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     }
     container.Bind<CoreGameContent>().FromInstance(*_content);
     container.Bind<LevelsConfig>().FromInstance(_content->Levels);
-    container.Bind<UIGameCoreConfig>().FromInstance(_content->UIGameCore);
     auto& features = BoundOrLocal<FeaturesConfig>(container);
     BoundOrLocal<PlayerProgressProfile>(container);
     if (!container.HasBinding<IAnalyticsService>()) container.BindInterfacesTo<LoggedAnalytics>().AsSingle();

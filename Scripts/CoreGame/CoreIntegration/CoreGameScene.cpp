@@ -2,6 +2,7 @@
 
 #include "Scripts/CoreGame/CoreIntegration/CoreGameInstaller.h"
 #include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
+#include "Scripts/CoreGame/Installers/CoreGameConfigsInstaller.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "core/Core/UI/Kit/UiKit.h"
@@ -37,12 +38,15 @@ void Register(SceneManager& scenes, CoreGameContent& content) {
         auto& screens = canvasObject.AddComponent<CoreLevelScreens>();
         screens._root = &hud;
 
-        auto& installer = GameObject::Create("Installers").AddComponent<CoreGameInstaller>();
+        auto& installers = GameObject::Create("Installers");
+        auto& configs = installers.AddComponent<CoreGameConfigsInstaller>();
+        configs._content = &content;
+        auto& installer = installers.AddComponent<CoreGameInstaller>();
         installer._content = &content;
         installer._gameCoreCameraStateProvider = &cameraState;
         installer._screens = &screens;
         installer._hudRoot = &hud;
-        GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers({&installer});
+        GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers({&configs, &installer});
     });
 }
 

@@ -275,6 +275,18 @@ TEST_P(LevelModulePlaythroughTest, TheSearchPlayerWinsTheLevelPlayedAsAModule) {
     }
 }
 
+TEST_F(LevelModuleTest, TheLevelsSettingsAreTheContentsOwn) {
+    ASSERT_TRUE(Start(1));
+    EXPECT_EQ(&module->Resolve<QueueConfig>(), &content->Queue);
+    EXPECT_EQ(&module->Resolve<FiguresConfig>(), &content->Figures);
+    EXPECT_EQ(&module->Resolve<ReliefsConfig>(), &content->Reliefs);
+    EXPECT_EQ(&module->Resolve<LinesComboConfig>(), &content->LinesCombo);
+    EXPECT_EQ(&module->Resolve<UIGameCoreConfig>(), &content->UIGameCore);
+    EXPECT_EQ(&module->Resolve<CollectBlockInBuildingConfig>(), &content->CollectBlockInBuilding);
+    EXPECT_EQ(&module->Resolve<BurningCellsConfig>(), &content->BurningCells);
+    EXPECT_EQ(&module->Resolve<ParachuteViewConfig>(), &content->ParachuteView);
+}
+
 // Draws the module's debug row named `entry` in one recording pass, pressing `button`.
 void PressDebugButton(Container& module, const std::string& entry, const std::string& button) {
     PreferenceStore store;
