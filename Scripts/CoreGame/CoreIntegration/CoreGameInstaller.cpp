@@ -11,6 +11,7 @@
 #include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
 #include "Scripts/CoreGame/FigureControls/AudioTilesSoundPlayer.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/CoreGame/UI/AdvertisedFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
@@ -19,6 +20,7 @@
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 #include "core/Core/Analytics/IAnalyticsService.h"
+#include "core/Core/Monetization/Mediator/MonetizationMediatorService.h"
 #include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Conditions/GameConditionsController.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -71,7 +73,11 @@ void CoreGameInstaller::InstallBindings(Container& container) {
         container.Bind<CurrenciesViewsConfig>().FromInstance(
             std::make_unique<CurrenciesViewsConfig>(CurrenciesViewsConfig::Shipped()));
     }
-    container.BindInterfacesTo<GrantedFreeReviveSpot>().AsSingle();
+    // The spot engine decides the free revive; a host without one grants it at once.
+    if (container.HasBinding<MonetizationMediatorService>())
+        container.BindInterfacesTo<AdvertisedFreeReviveSpot>().AsSingle();
+    else
+        container.BindInterfacesTo<GrantedFreeReviveSpot>().AsSingle();
 
     container.Bind<GameCoreCameraStateProvider>().To<ICameraStateProvider>().FromInstance(*_gameCoreCameraStateProvider);
     const std::string& rowKey = _content->UIGameCore.ReceiptWidgetViewPrefab;

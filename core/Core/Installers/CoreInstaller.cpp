@@ -33,6 +33,8 @@
 #include "core/Core/Modules/ModuleHistory.h"
 #include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediator.h"
 #include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediatorConfig.h"
+#include "core/Core/Monetization/Mediator/Config/SpotsConfig.h"
+#include "core/Core/Monetization/Mediator/MonetizationMediatorService.h"
 #include "core/Core/Monetization/Advertisement/AdsInterWithTimerService.h"
 #include "core/Core/Monetization/Advertisement/AdsService.h"
 #include "core/Core/Server/IAnalyticsEventUploader.h"
@@ -95,6 +97,7 @@ void CoreInstaller::BindSections(Container& container) {
     CoreExtensions::BindConfigSection<AnalyticsConfig>(container);
     CoreExtensions::BindConfigSection<SocialConfig>(container);
     CoreExtensions::BindConfigSection<AdSdkMediatorConfig>(container);
+    CoreExtensions::BindConfigSection<SpotsConfig>(container);
 }
 
 void CoreInstaller::BindApplication(Container& container) {
@@ -199,6 +202,7 @@ void CoreInstaller::BindServices(Container& container) {
     // Monetization comes last.
     CoreExtensions::BindService<AdsService>(container);
     CoreExtensions::BindService<AdsInterWithTimerService>(container);
+    CoreExtensions::BindService<MonetizationMediatorService>(container);
     CoreExtensions::BindService<AdSdkMediator>(container);
 }
 

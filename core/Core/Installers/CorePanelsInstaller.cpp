@@ -4,6 +4,7 @@
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
+#include "core/Core/Monetization/Mediator/Popups/AdTimerPopup.h"
 #include "core/Core/Network/NoInternetPopup.h"
 #include "core/Core/UI/ExitPopup/ExitPopup.h"
 #include "core/Core/Social/SocialConfig.h"
@@ -36,6 +37,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     CoreExtensions::BindPanel<PurchaseResultPopup>(container, _purchaseResult, Root::Game, none);
     CoreExtensions::BindPanel<Popup>(container, _settingsPopup, Root::Game, none, BaseApp::SETTINGS_POPUP);
     CoreExtensions::BindPanel<Popup>(container, _inAppShopPopup, Root::Game, none, BaseApp::INAPP_SHOP_POPUP);
+    CoreExtensions::BindPanel<AdTimerPopup>(container, _adTimerPopup, Root::Game, none);
 }
 
 }  // namespace landrix

@@ -26,6 +26,7 @@ public:
     CatalogRef _purchaseResult{KnownGuids::PURCHASE_RESULT};
     CatalogRef _settingsPopup{KnownGuids::SETTINGS_POPUP};
     CatalogRef _inAppShopPopup{KnownGuids::INAPP_SHOP_POPUP};
+    CatalogRef _adTimerPopup{KnownGuids::ADS_TIMER_POPUP};
 
     void InstallBindings(Container& container) override;
 };

@@ -213,7 +213,7 @@ TEST_F(BootstrapperTest, ADevelopmentBuildWaitsTwoFramesRunsEveryInstallerAndLoa
                                                 "Analytics", "Wallet", "UpdateMe", "QuenbylyticDriver", "Attribution",
                                                 "CloudSdk", "CrashReport", "CloudSdk", "VibrationService",
                                                 "SupportChat", "ScreenBlur", "AdsService", "AdsInterWithTimerService",
-                                                "AdSdkMediator"}));
+                                                "MonetizationService", "AdSdkMediator"}));
     EXPECT_EQ(FrameOf("init Service2"), FrameOf("scene installer") + 1);
     EXPECT_EQ(FrameOf("init Service1"), FrameOf("init Service2"));
     EXPECT_EQ(bootstrapper->Services()[1]->State(), ServiceState::Ready);
@@ -251,7 +251,7 @@ TEST_F(BootstrapperTest,
                                                 "UpdateMe", "NoInternetService", "QuenbylyticDriver", "Attribution",
                                                 "CloudSdk", "CrashReport", "CloudSdk", "VibrationService",
                                                 "SupportChat", "ScreenBlur", "AdsService", "AdsInterWithTimerService",
-                                                "AdSdkMediator"}));
+                                                "MonetizationService", "AdSdkMediator"}));
     // The context runs in the frame the scene wakes; every service starts one frame later.
     EXPECT_EQ(FrameOf("scene installer"), recordingApp->awokeAt);
     EXPECT_EQ(FrameOf("init Service2"), recordingApp->awokeAt + 1);

@@ -8,10 +8,83 @@
 #include "core/Core/App/Wallet/Data/CurrencySettings.h"
 #include "core/Core/App/Wallet/Data/CurrencyValueType.h"
 #include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediatorConfig.h"
+#include "core/Core/Monetization/Mediator/Attributes/SpotsAttribute.h"
+#include "core/Core/Monetization/Mediator/Config/SpotsConfig.h"
+#include "core/Core/Monetization/Mediator/CoreSpots.h"
 #include "core/Core/Social/SocialConfig.h"
 #include "engine/meta/Describe.h"
 
 namespace landrix {
+
+namespace {
+void DescribeSpotTypes() {
+    Describe<SpotActivityType>("SpotActivityType")
+        .Value(SpotActivityType::None, "None")
+        .Value(SpotActivityType::Inter, "Inter")
+        .Value(SpotActivityType::Reward, "Reward")
+        .Value(SpotActivityType::Banner, "Banner")
+        .Value(SpotActivityType::OfferForInGameCurrency, "OfferForInGameCurrency")
+        .Value(SpotActivityType::PayWithInGameCurrency, "PayWithInGameCurrency");
+    Describe<CyclesResetType>("CyclesResetType")
+        .Value(CyclesResetType::Never, "Never")
+        .Value(CyclesResetType::AfterClose, "AfterClose")
+        .Value(CyclesResetType::NextDay, "NextDay")
+        .Value(CyclesResetType::AfterSeconds, "AfterSeconds");
+    Describe<AdsCycleModel>("AdsCycleModel")
+        .Field("CoolDown", &AdsCycleModel::CoolDown)
+        .Field("AdsCount", &AdsCycleModel::AdsCount);
+    Describe<SpotModel>("SpotModel")
+        .Field("SpotName", &SpotModel::SpotName)
+        .Field("ActivityType", &SpotModel::ActivityType)
+        .Field("IsForceShowInter", &SpotModel::IsForceShowInter)
+        .Field("IsShowWarningPopupBeforeAd", &SpotModel::IsShowWarningPopupBeforeAd)
+        .Field("IsActivateBanner", &SpotModel::IsActivateBanner)
+        .Field("IsCleanAfterHide", &SpotModel::IsCleanAfterHide)
+        .Field("CyclesConfig", &SpotModel::CyclesConfig)
+        .Field("ResetType", &SpotModel::ResetType)
+        .Field("SecondsToReset", &SpotModel::SecondsToReset)
+        .Field("PriceCurrency", &SpotModel::PriceCurrency)
+        .Field("PriceAmount", &SpotModel::PriceAmount)
+        .Field("RewardCurrency", &SpotModel::RewardCurrency)
+        .Field("RewardAmount", &SpotModel::RewardAmount)
+        .Field("InAppBundleName", &SpotModel::InAppBundleName);
+    Describe<SpotsConfig>("SpotsConfig")
+        .Base<ConfigSection>()
+        .Field("AdTimerPopupDurationInSeconds", &SpotsConfig::AdTimerPopupDurationInSeconds)
+        .Field("AdTimerPopupReward", &SpotsConfig::AdTimerPopupReward)
+        .Field("Spots", &SpotsConfig::Spots);
+    Describe<CoreSpots>("CoreSpots")
+        .Attributes(SpotsAttribute())
+        .Value(CoreSpots::RevivePopupRevive, "RevivePopupRevive")
+        .Value(CoreSpots::RevivePopupClose, "RevivePopupClose")
+        .Value(CoreSpots::RevivePopupAutoClose, "RevivePopupAutoClose")
+        .Value(CoreSpots::InAppShopSoftCurrencyFirst, "InAppShopSoftCurrencyFirst")
+        .Value(CoreSpots::InAppShopSoftCurrencySecond, "InAppShopSoftCurrencySecond")
+        .Value(CoreSpots::InAppShopSoftCurrencyThird, "InAppShopSoftCurrencyThird")
+        .Value(CoreSpots::InAppShopSoftCurrencyFourth, "InAppShopSoftCurrencyFourth")
+        .Value(CoreSpots::InAppShopSoftCurrencyFifth, "InAppShopSoftCurrencyFifth")
+        .Value(CoreSpots::InAppShopSoftCurrencySix, "InAppShopSoftCurrencySix")
+        .Value(CoreSpots::InAppShopHardCurrencyFirst, "InAppShopHardCurrencyFirst")
+        .Value(CoreSpots::InAppShopHardCurrencySecond, "InAppShopHardCurrencySecond")
+        .Value(CoreSpots::InAppShopHardCurrencyThird, "InAppShopHardCurrencyThird")
+        .Value(CoreSpots::InAppShopHardCurrencyFourth, "InAppShopHardCurrencyFourth")
+        .Value(CoreSpots::InAppShopHardCurrencyFifth, "InAppShopHardCurrencyFifth")
+        .Value(CoreSpots::InAppShopHardCurrencySix, "InAppShopHardCurrencySix")
+        .Value(CoreSpots::InAppShopLootboxFirst, "InAppShopLootboxFirst")
+        .Value(CoreSpots::InAppShopLootboxSecond, "InAppShopLootboxSecond")
+        .Value(CoreSpots::InAppShopLootboxThird, "InAppShopLootboxThird")
+        .Value(CoreSpots::InAppShopDailyRewardSkipAds, "InAppShopDailyRewardSkipAds")
+        .Value(CoreSpots::InAppShopDailyRewardSkipCurrency, "InAppShopDailyRewardSkipCurrency")
+        .Value(CoreSpots::InAppShopDailyRewardClicked, "InAppShopDailyRewardClicked")
+        .Value(CoreSpots::BundleBought, "BundleBought")
+        .Value(CoreSpots::FirstDailyOfferSlot, "FirstDailyOfferSlot")
+        .Value(CoreSpots::SecondDailyOfferSlot, "SecondDailyOfferSlot")
+        .Value(CoreSpots::ThirdDailyOfferSlot, "ThirdDailyOfferSlot")
+        .Value(CoreSpots::RechargeEnergyPopupLeft, "RechargeEnergyPopupLeft")
+        .Value(CoreSpots::RechargeEnergyPopupRight, "RechargeEnergyPopupRight")
+        .Value(CoreSpots::QuickHuntAds, "QuickHuntAds");
+}
+}  // namespace
 
 void DescribeConfigTypes() {
     static std::once_flag once;
@@ -80,6 +153,7 @@ void DescribeConfigTypes() {
             .Field("IOSRewardAdUnitId", &AdSdkMediatorConfig::IOSRewardAdUnitId)
             .Field("BannerBackgroundColor", &AdSdkMediatorConfig::BannerBackgroundColor)
             .Field("BannerCloseColor", &AdSdkMediatorConfig::BannerCloseColor);
+        DescribeSpotTypes();
     });
 }
 
