@@ -14,6 +14,7 @@
 #include "core/Core/UI/Purchases/PurchaseFailedPopup.h"
 #include "core/Core/UI/Purchases/PurchaseResultPopup.h"
 #include "core/Core/UI/Purchases/RestoreCompletedPopup.h"
+#include "core/Core/UI/RevivePanel/RevivePopup.h"
 #include "core/Core/UI/UpdateMe/UpdateMePanel.h"
 
 namespace landrix {
@@ -37,6 +38,7 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     CoreExtensions::BindPanel<PurchaseResultPopup>(container, _purchaseResult, Root::Game, none);
     CoreExtensions::BindPanel<Popup>(container, _settingsPopup, Root::Game, none, BaseApp::SETTINGS_POPUP);
     CoreExtensions::BindPanel<Popup>(container, _inAppShopPopup, Root::Game, none, BaseApp::INAPP_SHOP_POPUP);
+    CoreExtensions::BindPanel<RevivePopup>(container, _revivePopup, Root::Game, none);
     CoreExtensions::BindPanel<AdTimerPopup>(container, _adTimerPopup, Root::Game, none);
 }
 

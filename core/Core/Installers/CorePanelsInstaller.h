@@ -27,6 +27,7 @@ public:
     CatalogRef _settingsPopup{KnownGuids::SETTINGS_POPUP};
     CatalogRef _inAppShopPopup{KnownGuids::INAPP_SHOP_POPUP};
     CatalogRef _adTimerPopup{KnownGuids::ADS_TIMER_POPUP};
+    CatalogRef _revivePopup{KnownGuids::REVIVE};
 
     void InstallBindings(Container& container) override;
 };

@@ -6,12 +6,15 @@
 #include "core/Core/App/Audio/ICommonSoundPlayer.h"
 #include "core/Core/App/ConsentFlow/GdprPanelTemplate.h"
 #include "core/Core/App/Localization/ILocalizer.h"
+#include "core/Core/Monetization/Mediator/Popups/AdTimerPopupTemplate.h"
 #include "core/Core/System/IPlatformNavigationStack.h"
 #include "core/Core/Network/NoInternetPopupTemplate.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "core/Core/UI/KnownGuids.h"
 #include "core/Core/UI/Panel.h"
+#include "core/Core/UI/RevivePanel/RevivePopup.h"
+#include "core/Core/UI/RevivePanel/RevivePopupTemplate.h"
 #include "core/Core/App/Localization/LocalizedText.h"
 #include "core/Core/Network/NoInternetPopupTemplate.h"
 #include "core/Core/UI/Animation/PanelAnimationPose.h"
@@ -248,6 +251,8 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::PURCHASE_FAILED, BuildPurchaseFailedPopup);
     Add(catalog, KnownGuids::PURCHASE_RESTORED, BuildRestoreCompletedPopup);
     Add(catalog, KnownGuids::PURCHASE_NOTHING_TO_RESTORE, BuildNothingToRestorePopup);
+    Add(catalog, KnownGuids::REVIVE, BuildRevivePopup<RevivePopup>);
+    Add(catalog, KnownGuids::ADS_TIMER_POPUP, BuildAdTimerPopup);
     RegisterGdprPanelTemplate(catalog);
 }
 
