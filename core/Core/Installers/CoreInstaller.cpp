@@ -12,6 +12,7 @@
 #include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigService.h"
+#include "core/Core/App/Hunt/Config/HuntConfig.h"
 #include "core/Core/App/ConsentFlow/Gdpr.h"
 #include "core/Core/App/ConsentFlow/IConsentBackground.h"
 #include "core/Core/App/ConsentFlow/UserConsent.h"
@@ -98,6 +99,7 @@ void CoreInstaller::BindSections(Container& container) {
     CoreExtensions::BindConfigSection<SocialConfig>(container);
     CoreExtensions::BindConfigSection<AdSdkMediatorConfig>(container);
     CoreExtensions::BindConfigSection<SpotsConfig>(container);
+    CoreExtensions::BindConfigSection<HuntConfig>(container);
 }
 
 void CoreInstaller::BindApplication(Container& container) {

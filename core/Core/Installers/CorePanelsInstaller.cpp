@@ -1,6 +1,8 @@
 #include "core/Core/Installers/CorePanelsInstaller.h"
 
 #include "core/Core/App/ConsentFlow/GdprPanel.h"
+#include "core/Core/App/EnergyMechanic/Popups/RechargeEnergyPopup.h"
+#include "core/Core/App/Hunt/Popups/HuntRewardPopup.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/BaseApp.h"
 #include "core/Core/Extensions/CoreExtensions.h"
@@ -38,6 +40,8 @@ void CorePanelsInstaller::InstallBindings(Container& container) {
     CoreExtensions::BindPanel<PurchaseResultPopup>(container, _purchaseResult, Root::Game, none);
     CoreExtensions::BindPanel<Popup>(container, _settingsPopup, Root::Game, none, BaseApp::SETTINGS_POPUP);
     CoreExtensions::BindPanel<Popup>(container, _inAppShopPopup, Root::Game, none, BaseApp::INAPP_SHOP_POPUP);
+    CoreExtensions::BindPanel<RechargeEnergyPopup>(container, _rechargeEnergyPopup, Root::Game, none);
+    CoreExtensions::BindPanel<HuntRewardPopup>(container, _huntRewardPopup, Root::Game, none);
     CoreExtensions::BindPanel<RevivePopup>(container, _revivePopup, Root::Game, none);
     CoreExtensions::BindPanel<AdTimerPopup>(container, _adTimerPopup, Root::Game, none);
 }

@@ -28,6 +28,8 @@ public:
     CatalogRef _inAppShopPopup{KnownGuids::INAPP_SHOP_POPUP};
     CatalogRef _adTimerPopup{KnownGuids::ADS_TIMER_POPUP};
     CatalogRef _revivePopup{KnownGuids::REVIVE};
+    CatalogRef _rechargeEnergyPopup{KnownGuids::ENERGY_RECHARGE};
+    CatalogRef _huntRewardPopup{KnownGuids::HUNT_REWARD_POPUP};
 
     void InstallBindings(Container& container) override;
 };

@@ -5,6 +5,7 @@
 #include "core/Core/App/Config/CommonConfig.h"
 #include "core/Core/App/Config/ConfigSection.h"
 #include "core/Core/App/EnergyMechanic/EnergyConfigModel.h"
+#include "core/Core/App/Hunt/Config/HuntConfig.h"
 #include "core/Core/App/Wallet/Data/CurrencySettings.h"
 #include "core/Core/App/Wallet/Data/CurrencyValueType.h"
 #include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediatorConfig.h"
@@ -84,6 +85,31 @@ void DescribeSpotTypes() {
         .Value(CoreSpots::RechargeEnergyPopupRight, "RechargeEnergyPopupRight")
         .Value(CoreSpots::QuickHuntAds, "QuickHuntAds");
 }
+
+void DescribeHuntTypes() {
+    Describe<HuntCurrencyIncomeModel>("HuntCurrencyIncomeModel")
+        .Field("Currency", &HuntCurrencyIncomeModel::Currency)
+        .Field("BaseIncomePerMinute", &HuntCurrencyIncomeModel::BaseIncomePerMinute)
+        .Field("IncreasePercentPerLevelPassed", &HuntCurrencyIncomeModel::IncreasePercentPerLevelPassed);
+    Describe<ItemModel>("ItemModel")
+        .Field("ItemName", &ItemModel::ItemName)
+        .Field("Weight", &ItemModel::Weight)
+        .Field("Amount", &ItemModel::Amount);
+    Describe<HuntItemDropModel>("HuntItemDropModel")
+        .Field("Name", &HuntItemDropModel::Name)
+        .Field("RewardPeriod", &HuntItemDropModel::RewardPeriod)
+        .Field("Items", &HuntItemDropModel::Items);
+    Describe<HuntConfig>("HuntConfig")
+        .Base<ConfigSection>()
+        .Field("MaxHuntTimeInSeconds", &HuntConfig::MaxHuntTimeInSeconds)
+        .Field("RewardsPeriod", &HuntConfig::RewardsPeriod)
+        .Field("QuickHuntSecondsAnalog", &HuntConfig::QuickHuntSecondsAnalog)
+        .Field("QuickHuntEnergyCost", &HuntConfig::QuickHuntEnergyCost)
+        .Field("QuickHuntEnergyCyclesPerDay", &HuntConfig::QuickHuntEnergyCyclesPerDay)
+        .Field("FirstHuntCurrency", &HuntConfig::FirstHuntCurrency)
+        .Field("SecondHuntCurrency", &HuntConfig::SecondHuntCurrency)
+        .Field("ItemDrop", &HuntConfig::ItemDrop);
+}
 }  // namespace
 
 void DescribeConfigTypes() {
@@ -154,6 +180,7 @@ void DescribeConfigTypes() {
             .Field("BannerBackgroundColor", &AdSdkMediatorConfig::BannerBackgroundColor)
             .Field("BannerCloseColor", &AdSdkMediatorConfig::BannerCloseColor);
         DescribeSpotTypes();
+        DescribeHuntTypes();
     });
 }
 

@@ -46,7 +46,16 @@ void RevivePopup::DeInitialize() {
 }
 
 Task<> RevivePopup::OnRevive(SpotResult result) {
-    if (result.IsSuccess()) co_await HideWithResultAsync(RevivePopupResult::Revive);
+    if (result.IsSuccess()) {
+        co_await HideWithResultAsync(RevivePopupResult::Revive);
+        co_return;
+    }
+    // The tap stopped the countdown before it revealed the close button: reveal it now, so a
+    // failed revive still leaves the player a way out.
+    if (auto* closeGroup = _closeButton->GetGameObject().GetComponent<CanvasGroup>()) {
+        closeGroup->SetInteractable(true);
+        closeGroup->SetAlpha(1.0f);
+    }
 }
 
 void RevivePopup::AnimateReviveRestart() {

@@ -1,10 +1,7 @@
 #include "core/Core/UI/RevivePanel/RevivePopupTemplate.h"
 
-#include "core/Core/App/Config/CommonConfig.h"
-#include "core/Core/App/Profile/CommonProfile.h"
-#include "core/Core/Monetization/Advertisement/AdsService.h"
 #include "core/Core/Monetization/Mediator/Components/SpotButtonController.h"
-#include "core/Core/Monetization/Mediator/MonetizationMediatorService.h"
+#include "core/Core/Monetization/Mediator/Components/SpotButtonTemplate.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitPalette.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
@@ -15,17 +12,6 @@
 #include "engine/ui/Text.h"
 
 namespace landrix {
-
-namespace {
-
-SpotButtonController& SpotButton(Button& button) {
-    auto& controller = AddInjectedComponent<SpotButtonController>(button.GetGameObject());
-    controller._button = Ref<Button>(button);
-    if (Text* label = UiKit::ButtonLabel(button)) controller._text = Ref<Text>(*label);
-    return controller;
-}
-
-}  // namespace
 
 void BuildRevivePopupParts(RevivePopup& popup, Image& frame) {
     Transform& body = frame.GetTransform();
@@ -50,13 +36,13 @@ void BuildRevivePopupParts(RevivePopup& popup, Image& frame) {
     fill.SetRaycastTarget(false);
     popup._fillProgress = Ref<Image>(fill);
 
-    popup._reviveButton = Ref<SpotButtonController>(SpotButton(UiKit::PrimaryButton(body, "", Vec2(0, 80))));
+    popup._reviveButton = Ref<SpotButtonController>(AddSpotButton(UiKit::PrimaryButton(body, "", Vec2(0, 80))));
     Button& close = UiKit::CloseButton(body);
     // Hidden and not usable until the countdown has run.
     auto& closeGroup = close.GetGameObject().AddComponent<CanvasGroup>();
     closeGroup.SetAlpha(0.0f);
     closeGroup.SetInteractable(false);
-    SpotButtonController& closeSpot = SpotButton(close);
+    SpotButtonController& closeSpot = AddSpotButton(close);
     closeSpot._isNeedTrackAdsStatus = false;
     popup._closeButton = Ref<SpotButtonController>(closeSpot);
 }

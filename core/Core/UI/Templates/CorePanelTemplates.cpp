@@ -5,6 +5,8 @@
 
 #include "core/Core/App/Audio/ICommonSoundPlayer.h"
 #include "core/Core/App/ConsentFlow/GdprPanelTemplate.h"
+#include "core/Core/App/EnergyMechanic/Popups/RechargeEnergyPopupTemplate.h"
+#include "core/Core/App/Hunt/Popups/HuntRewardPopupTemplate.h"
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/Monetization/Mediator/Popups/AdTimerPopupTemplate.h"
 #include "core/Core/System/IPlatformNavigationStack.h"
@@ -253,6 +255,8 @@ void RegisterCorePanelTemplates(AssetCatalog& catalog) {
     Add(catalog, KnownGuids::PURCHASE_NOTHING_TO_RESTORE, BuildNothingToRestorePopup);
     Add(catalog, KnownGuids::REVIVE, BuildRevivePopup<RevivePopup>);
     Add(catalog, KnownGuids::ADS_TIMER_POPUP, BuildAdTimerPopup);
+    Add(catalog, KnownGuids::ENERGY_RECHARGE, BuildRechargeEnergyPopup);
+    Add(catalog, KnownGuids::HUNT_REWARD_POPUP, BuildHuntRewardPopup);
     RegisterGdprPanelTemplate(catalog);
 }
 

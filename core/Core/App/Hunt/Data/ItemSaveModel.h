@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/Core/App/Hunt/Config/ItemModel.h"
+
 namespace landrix {
 
 // The stored weight of one entry of a hunt drop table.
@@ -11,6 +13,7 @@ struct ItemSaveModel {
     ItemSaveModel() = default;
     ItemSaveModel(std::string itemName, std::int32_t baseWeight, std::int32_t weightIncrease, std::int32_t amount)
         : ItemName(std::move(itemName)), BaseWeight(baseWeight), WeightIncrease(weightIncrease), Amount(amount) {}
+    explicit ItemSaveModel(const ItemModel& item) : ItemName(item.ItemName), BaseWeight(item.Weight), Amount(item.Amount) {}
 
     std::string ItemName;
     std::int32_t BaseWeight = 0;

@@ -125,7 +125,11 @@ TEST_F(RevivePopupTest, ATapOnReviveStopsTheCountdownAndAnySuccessRevives) {
         EXPECT_FLOAT_EQ(popup._fillProgress->FillAmount(), fillAtTap) << "the countdown stopped at the tap";
         EXPECT_EQ(placements, (std::vector<std::string>{"RevivePopupRevive 0/1"})) << "no automatic close";
         if (!test.revives) {
-            popup.GetGameObject().SetActive(false);
+            EXPECT_TRUE(CloseGroup(popup).Interactable()) << "a failed revive leaves the close button usable";
+            EXPECT_FLOAT_EQ(CloseGroup(popup).Alpha(), 1.0f);
+            Click(*popup._closeButton->_button);
+            FramesUntil([&] { return result.IsCompleted(); });
+            EXPECT_EQ(result.GetResult(), RevivePopupResult::Close);
         }
     }
 }
