@@ -1,20 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "engine/scene/Component.h"
+#include "core/Core/App/InappShop/PurchasableItemView.h"
 
 namespace landrix {
 
 // The view of one hunt reward, for a purchasable item id.
-class BaseHuntRewardView : public Component {
-public:
-    const std::string& ElementId() const { return _elementId; }
-
-    virtual void InnerInitialize(const std::string& elementId) { _elementId = elementId; }
-
-protected:
-    std::string _elementId;
-};
+class BaseHuntRewardView : public PurchasableItemView {};
 
 }  // namespace landrix

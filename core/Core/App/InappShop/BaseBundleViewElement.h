@@ -1,22 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "engine/scene/Component.h"
+#include "core/Core/App/InappShop/PurchasableItemView.h"
 
 namespace landrix {
 
 // The view of one purchasable item inside a bundle.
-class BaseBundleViewElement : public Component {
-public:
-    const std::string& ElementId() const { return _elementId; }
-
-    // Stores the item the view stands for.
-    virtual void InnerInitialize(const std::string& elementId) { _elementId = elementId; }
-
-protected:
-    // A purchasable item id, content.
-    std::string _elementId;
-};
+class BaseBundleViewElement : public PurchasableItemView {};
 
 }  // namespace landrix
