@@ -19,8 +19,12 @@ void RechargeEnergyPopup::Initialize() {
     PopupT::Initialize();
     _recharged = false;
     if (_headerText) _headerText->SetText(Localizer()->Translate(_headerKey));
-    BindButton(*_leftButtonController, _leftSpot, _leftAmountText.Get(), _leftAmountKey);
-    BindButton(*_rightButtonController, _rightSpot, _rightAmountText.Get(), _rightAmountKey);
+    BindButton(*_leftButtonController, _leftSpot);
+    BindButton(*_rightButtonController, _rightSpot);
+    if (const SpotModel* left = _monetizationMediatorService->GetSpotInfo(_leftSpot); left && _leftAmountText)
+        _leftAmountText->SetText(Localizer()->Translate(_leftAmountKey, {left->RewardAmount}));
+    if (const SpotModel* right = _monetizationMediatorService->GetSpotInfo(_rightSpot); right && _rightAmountText)
+        _rightAmountText->SetText(Localizer()->Translate(_rightAmountKey, {right->RewardAmount}));
 }
 
 void RechargeEnergyPopup::DeInitialize() {
@@ -28,11 +32,8 @@ void RechargeEnergyPopup::DeInitialize() {
     PopupT::DeInitialize();
 }
 
-void RechargeEnergyPopup::BindButton(SpotButtonController& button, CoreSpots spot, Text* amountText,
-                                     const std::string& amountKey) {
+void RechargeEnergyPopup::BindButton(SpotButtonController& button, CoreSpots spot) {
     button.Initialize(spot);
-    if (const SpotModel* info = _monetizationMediatorService->GetSpotInfo(spot); info && amountText)
-        amountText->SetText(Localizer()->Translate(amountKey, {info->RewardAmount}));
     _subscriptions.Add(button.OnSpotCalledComplete().Subscribe([this](const SpotResult& result) {
         if (!result.IsSuccess() || _recharged) return;
         _recharged = true;

@@ -43,7 +43,8 @@ protected:
     void DeInitialize() override;
 
 private:
-    void BindButton(SpotButtonController& button, CoreSpots spot, Text* amountText, const std::string& amountKey);
+    // Binds the button to the spot; its first successful call closes the popup.
+    void BindButton(SpotButtonController& button, CoreSpots spot);
 
     MonetizationMediatorService* _monetizationMediatorService = nullptr;
     CompositeDisposable _subscriptions;

@@ -70,7 +70,9 @@ TEST_F(RevivePopupTest, WithoutATapTheCountdownRunsTheAutoCloseSpotOnceAndCloses
         if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
         EXPECT_GE(popup._fillProgress->FillAmount(), fill);
         fill = popup._fillProgress->FillAmount();
-        if (frame == 150) EXPECT_TRUE(placements.empty()) << "no automatic close before the countdown ends";
+        if (frame == 150) {
+            EXPECT_TRUE(placements.empty()) << "no automatic close before the countdown ends";
+        }
         loop.Frame();
     }
     ASSERT_TRUE(result.IsCompleted());
@@ -121,7 +123,9 @@ TEST_F(RevivePopupTest, ATapOnReviveStopsTheCountdownAndAnySuccessRevives) {
         EXPECT_LT(fillAtTap, 1.0f);
         loop.Frames(300);
         EXPECT_EQ(result.IsCompleted(), test.revives);
-        if (test.revives) EXPECT_EQ(result.GetResult(), RevivePopupResult::Revive);
+        if (test.revives) {
+            EXPECT_EQ(result.GetResult(), RevivePopupResult::Revive);
+        }
         EXPECT_FLOAT_EQ(popup._fillProgress->FillAmount(), fillAtTap) << "the countdown stopped at the tap";
         EXPECT_EQ(placements, (std::vector<std::string>{"RevivePopupRevive 0/1"})) << "no automatic close";
         if (!test.revives) {
