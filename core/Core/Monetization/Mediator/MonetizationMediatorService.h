@@ -86,6 +86,9 @@ public:
 
     const Timers& ResetTimers() const { return _resetTimers; }
     const Timers& CooldownTimers() const { return _cdTimers; }
+    // Expires when the engine goes, for components that may outlive it.
+    std::weak_ptr<const bool> Lifetime() const { return _lifetime; }
+
     // The spot's name after every call that reached its activity.
     const Subject<std::string>& SpotHasBeenCalled() const { return _spotHasBeenCalled; }
 
@@ -124,6 +127,7 @@ private:
     Subject<std::string> _spotHasBeenCalled;
     Timers _resetTimers;
     Timers _cdTimers;
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 };
 
 }  // namespace landrix

@@ -113,7 +113,8 @@ TEST_F(DebugInstallerTest, ADevelopmentBuildBindsTheMenuItsBackgroundAndTheRootE
     auto& root = Root();
     std::vector<std::string> names;
     for (IDebugEntry* entry : root.ResolveAll<IDebugEntry>()) names.push_back(entry->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Configs", "Wallet Cheats", "Build Info", "Diagnostic", "Vibration"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Configs", "Wallet Cheats", "Ads SDK Mediator", "Build Info", "Diagnostic",
+                                                "Vibration"}));
     EXPECT_EQ(&root.Resolve<CanvasGroup>(DebugMenu::BackgroundId), installer->_background);
     // The console and the overlay hang under the installer's object and exist before the menu starts.
     ASSERT_NE(LogConsole::Instance(), nullptr);
@@ -144,7 +145,7 @@ TEST_F(DebugInstallerTest, AReleaseBuildHasNoMenuNoBackgroundAndNoDebugEntriesOf
     EXPECT_FALSE(root.HasBinding<DebugMenu>());
     std::vector<std::string> names;
     for (IDebugEntry* entry : root.ResolveAll<IDebugEntry>()) names.push_back(entry->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Configs", "Wallet Cheats"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Configs", "Wallet Cheats", "Ads SDK Mediator"}));
     source.Tap(KeyCode::F8);
     loop.Frames(2);
     EXPECT_FALSE(GuiRenderHost::Wanted());

@@ -12,6 +12,7 @@
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Profile/UserInfo.h"
 #include "core/Core/App/Services/Service.h"
+#include "core/Core/Diagnostic/IDebugEntry.h"
 #include "core/Core/Monetization/Advertisement/AdSdkMediator/AdSdkMediatorConfig.h"
 #include "core/Core/Monetization/Advertisement/IAdsMediator.h"
 #include "core/Core/Network/NetworkService.h"
@@ -23,15 +24,16 @@
 
 namespace landrix {
 
+class IGui;
 class InternetTime;
 
 // The one component that talks to the ad-mediation SDK: starts it once the network is reachable,
 // keeps one interstitial and one rewarded ad loaded (failed loads retried with a capped
 // exponential back-off), shows them on request, shows the bottom banner while it is wanted, and
 // reports watches, clicks and revenue.
-class AdSdkMediator final : public Service, public IAdsMediator, private IAdMediationSdkListener {
+class AdSdkMediator final : public Service, public IAdsMediator, public IDebugEntry, private IAdMediationSdkListener {
 public:
-    LANDRIX_BASE(Service, IAdsMediator);
+    LANDRIX_BASE(Service, IAdsMediator, IDebugEntry);
 
     enum class MediatorState : std::int32_t { Disabled = 0, WaitingForNetwork = 1, Initializing = 2, Working = 3 };
 
@@ -65,6 +67,13 @@ public:
     Task<AdLoadResult> LoadInterVideoAsync() override { return LoadAd(_inter); }
     Task<AdShowResult> ShowRewardedVideoAsync(AdPlacementInfo placementInfo) override;
     Task<AdShowResult> ShowInterVideoAsync(AdPlacementInfo placementInfo) override;
+
+    // The debug page: readiness, country, banner switches and test shows.
+    std::string Name() const override { return "Ads SDK Mediator"; }
+    bool Foldable() const override { return true; }
+    float SortingWeight() const override { return 1.1f; }
+    DebugEntryResult Draw(Prefs& prefs) override;
+    DebugEntryResult Draw(IGui& gui);
 
     // Sets the banner hold counter to 0 at once, whoever holds it (the debug menu's release).
     void ReleaseBannerDeactivations() { _bannerDeactivationsCounter.SetValue(0); }
@@ -101,6 +110,9 @@ private:
     Task<> Retry(FullscreenAd& ad, std::shared_ptr<CancellationTokenSource> lifetime);
     Task<AdShowResult> Show(FullscreenAd& ad, AdPlacementInfo placementInfo);
     Task<> SimulateShow(FullscreenAd& ad, std::shared_ptr<CancellationTokenSource> lifetime);
+    // The debug page's show: loads, then shows with an empty placement, focus and pause events
+    // suppressed throughout.
+    Task<> DebugShow(FullscreenAd& ad, std::shared_ptr<CancellationTokenSource> lifetime);
     FullscreenAd* AdOf(AdSdkFormat format);
     bool SkipAds() const;
     double NowSeconds() const;

@@ -18,6 +18,7 @@ void SpotButtonController::Construct(ILocalizer& localizer, AdsService& adsServi
     _adsService = &adsService;
     _profile = &profile;
     _monetization = &monetization;
+    _monetizationLifetime = monetization.Lifetime();
 }
 
 void SpotButtonController::Initialize(const std::string& spotName) {
@@ -47,7 +48,8 @@ void SpotButtonController::Dispose() {
 }
 
 void SpotButtonController::OnDestroy() {
-    if (_monetization && !_spotName.empty()) _monetization->ElementHided(_spotName);
+    // A button destroyed after the engine (the scene outliving the services) has nothing to tell.
+    if (!_monetizationLifetime.expired() && !_spotName.empty()) _monetization->ElementHided(_spotName);
     Dispose();
     Component::OnDestroy();
 }

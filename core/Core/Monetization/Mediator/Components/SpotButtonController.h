@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -95,6 +96,7 @@ private:
     AdsService* _adsService = nullptr;
     CommonProfile* _profile = nullptr;
     MonetizationMediatorService* _monetization = nullptr;
+    std::weak_ptr<const bool> _monetizationLifetime;
     CompositeDisposable _disposables;
     Subscription _click;
     ReactiveProperty<bool> _isAbleToUse{false};

@@ -11,6 +11,8 @@
 #include "core/Core/Info/BuildInfo.h"
 #include "engine/json/EngineTypes.h"
 #include "engine/async/Time.h"
+#include "engine/app/Log.h"
+#include "engine/gui/RecordingGui.h"
 #include "support/ManualLoop.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScriptedAdSdk.h"
@@ -318,6 +320,68 @@ TEST_P(AdSdkMediatorHeightTest, TheBannerHeightFollowsTheDevice) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, AdSdkMediatorHeightTest,
                          ::testing::Values(HeightCase{true, 2.0f, 220}, HeightCase{false, 2.625f, 183}));
+
+}  // namespace
+}  // namespace landrix
+
+namespace landrix {
+namespace {
+
+class AdSdkMediatorPageTest : public AdSdkMediatorTest {
+protected:
+    DebugEntryResult Pass(RecordingGui& gui) {
+        DebugEntryResult result = DebugEntryResult::Nothing;
+        gui.RunPass([&](IGui& g) { result = mediator.Draw(g); });
+        return result;
+    }
+};
+
+TEST_F(AdSdkMediatorPageTest, ThePageShowsTheStateAndDrivesTheBannerAndTheTestShows) {
+    EXPECT_EQ(mediator.Name(), "Ads SDK Mediator");
+    EXPECT_TRUE(mediator.Foldable());
+    EXPECT_FLOAT_EQ(mediator.SortingWeight(), 1.1f);
+    RecordingGui before;
+    EXPECT_EQ(Pass(before), DebugEntryResult::Nothing);
+    EXPECT_EQ(before.Labels(), std::vector<std::string>{"Ads SDK still initializing"});
+
+    StartWorking(true, false);
+    ASSERT_EQ(mediator.State(), ServiceState::Ready);
+    auto hold = mediator.TemporaryDisableBanner();
+    RecordingGui page;
+    page.Press("Is Banner Required");
+    EXPECT_EQ(Pass(page), DebugEntryResult::Nothing);
+    EXPECT_EQ(page.Labels(), (std::vector<std::string>{"Is Rewarded Video Ready: False",
+                                                        "Is Interstitial Video Ready: True", "Country Code: DE",
+                                                        "Banner Height: " + std::to_string(mediator.BannerHeight()),
+                                                        "Temporary Deactivation: 1"}));
+    EXPECT_TRUE(mediator.IsBannerRequired().Value()) << "the toggle writes the wish";
+
+    RecordingGui release;
+    release.Press("Release");
+    Pass(release);
+    EXPECT_EQ(mediator.BannerDeactivations(), 0);
+
+    RecordingGui show;
+    show.Press("Show Inter");
+    EXPECT_EQ(Pass(show), DebugEntryResult::Close);
+    loop.Frame();
+    EXPECT_EQ(sdk.Count("ShowInterstitial"), 1);
+    EXPECT_FALSE(FocusEventsPass()) << "focus events are held while the test ad shows";
+    sdk.Listener->OnAdDisplayed(AdSdkFormat::Interstitial, "inter-unit", AdSdkInfo{});
+    sdk.Listener->OnAdHidden(AdSdkFormat::Interstitial, "inter-unit", AdSdkInfo{});
+    loop.Frames(3);
+    EXPECT_TRUE(FocusEventsPass());
+
+    LogCapture log;
+    hold.Dispose();
+    EXPECT_EQ(mediator.BannerDeactivations(), 0) << "a hold released after Release does not go below zero";
+    EXPECT_TRUE(log.Contains("unable to decrease"));
+
+    RecordingGui debugger;
+    debugger.Press("Show Debugger");
+    EXPECT_EQ(Pass(debugger), DebugEntryResult::Close);
+    EXPECT_EQ(sdk.Count("ShowMediationDebugger"), 1);
+}
 
 }  // namespace
 }  // namespace landrix

@@ -30,6 +30,7 @@ class SpotEngineRig : public SystemScreensFixture {
 protected:
     SpotEngineRig() {
         AddTemplate<PurchaseResultPopup>(KnownGuids::PURCHASE_RESULT);
+        AddTemplate<NoInternetPopup>(KnownGuids::NO_INTERNET);
         AddTemplate<AdTimerPopup>(KnownGuids::ADS_TIMER_POPUP, [](AdTimerPopup& popup) {
             auto& root = popup.GetGameObject().GetTransform();
             popup._timerLabel = Ref<Text>(GameObject::Create("Timer", &root).AddComponent<Text>());
