@@ -1,9 +1,11 @@
 #include "engine/sdk/DesktopAdMediationSdk.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
+#include "engine/scene/SceneManager.h"
 
 namespace landrix {
 
@@ -18,6 +20,28 @@ detail::Detached After(float seconds, std::shared_ptr<bool> alive, std::function
     }
     if (*alive) then();
 }
+
+// Counts `seconds` of scaled time down, telling the whole seconds left after each second, then
+// runs `done`; nothing once the SDK has gone.
+detail::Detached CountDown(float seconds, std::shared_ptr<bool> alive, std::function<void(int)> tick,
+                           std::function<void()> done) {
+    float remaining = seconds;
+    while (remaining > 0.0f) {
+        const float step = remaining < 1.0f ? remaining : 1.0f;
+        try {
+            co_await Delay(step);
+        } catch (...) {
+            co_return;
+        }
+        if (!*alive) co_return;
+        remaining -= step;
+        tick(static_cast<int>(std::ceil(remaining)));
+    }
+    if (*alive) done();
+}
+
+// The house ad is drawn only where there is a scene to draw it in.
+bool CanDraw() { return SceneManager::TryMain() != nullptr; }
 
 AdSdkInfo HouseAd(const std::string& adUnitId, const std::string& placement) {
     AdSdkInfo info;
@@ -82,12 +106,27 @@ void DesktopAdMediationSdk::Load(AdSdkFormat format, const std::string& adUnitId
 void DesktopAdMediationSdk::Show(AdSdkFormat format, const std::string& adUnitId, const std::string& placement) {
     Call(format == AdSdkFormat::Rewarded ? "ShowRewardedAd" : "ShowInterstitial", adUnitId);
     const AdSdkInfo info = HouseAd(adUnitId, placement);
+    const int show = ++_shows;
+    _runningShow = show;
+    if (CanDraw())
+        _view.ShowFullscreen(format == AdSdkFormat::Rewarded, static_cast<int>(std::ceil(ShowSeconds)),
+                             [this, show, format, adUnitId, info] { FinishShow(show, format, adUnitId, info, false); });
     if (_listener) _listener->OnAdDisplayed(format, adUnitId, info);
-    After(ShowSeconds, _alive, [this, format, adUnitId, info] {
-        if (!_listener) return;
-        if (format == AdSdkFormat::Rewarded) _listener->OnRewardReceived(adUnitId, info);
-        _listener->OnAdHidden(format, adUnitId, info);
-    });
+    CountDown(
+        ShowSeconds, _alive, [this, show](int secondsLeft) {
+            if (_runningShow == show) _view.SetSecondsLeft(secondsLeft);
+        },
+        [this, show, format, adUnitId, info] { FinishShow(show, format, adUnitId, info, true); });
+}
+
+void DesktopAdMediationSdk::FinishShow(int show, AdSdkFormat format, const std::string& adUnitId,
+                                       const AdSdkInfo& info, bool earned) {
+    if (_runningShow != show) return;
+    _runningShow = 0;
+    _view.HideFullscreen();
+    if (!_listener) return;
+    if (earned && format == AdSdkFormat::Rewarded) _listener->OnRewardReceived(adUnitId, info);
+    _listener->OnAdHidden(format, adUnitId, info);
 }
 
 void DesktopAdMediationSdk::CreateBanner(const std::string& adUnitId) { Call("CreateBanner", adUnitId); }
@@ -97,18 +136,27 @@ void DesktopAdMediationSdk::SetBannerExtraParameter(const std::string& adUnitId,
     _log.Append({{"call", "SetBannerExtraParameter"}, {"adUnitId", adUnitId}, {"key", key}, {"value", value}});
 }
 
-void DesktopAdMediationSdk::SetBannerBackgroundColor(const std::string& adUnitId, Color) {
+void DesktopAdMediationSdk::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
     Call("SetBannerBackgroundColor", adUnitId);
+    _bannerBackground = color;
 }
 
 void DesktopAdMediationSdk::ShowBanner(const std::string& adUnitId) {
     Call("ShowBanner", adUnitId);
+    // The mediator's banner height on a phone: 70 density-independent pixels.
+    if (CanDraw()) _view.ShowBanner(_bannerBackground, 70.0f * ScreenDensity());
     if (_listener) _listener->OnAdLoaded(AdSdkFormat::Banner, adUnitId, HouseAd(adUnitId, "Banner"));
 }
 
-void DesktopAdMediationSdk::HideBanner(const std::string& adUnitId) { Call("HideBanner", adUnitId); }
+void DesktopAdMediationSdk::HideBanner(const std::string& adUnitId) {
+    Call("HideBanner", adUnitId);
+    _view.HideBanner();
+}
 
-void DesktopAdMediationSdk::DestroyBanner(const std::string& adUnitId) { Call("DestroyBanner", adUnitId); }
+void DesktopAdMediationSdk::DestroyBanner(const std::string& adUnitId) {
+    Call("DestroyBanner", adUnitId);
+    _view.HideBanner();
+}
 
 void DesktopAdMediationSdk::ShowMediationDebugger() { Call("ShowMediationDebugger"); }
 

@@ -3,14 +3,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/sdk/HouseAdView.h"
 #include "engine/sdk/IAdMediationSdk.h"
 #include "engine/sdk/SdkCallLog.h"
 
 namespace landrix {
 
 // The desktop's ad mediation: appends each call to <dir>/ads.jsonl and answers on the main loop.
-// Loads succeed after LoadDelaySeconds (or fail, with FailLoads); a shown ad is displayed at
-// once and hidden after ShowSeconds, a rewarded one earning its reward first.
+// Loads succeed after LoadDelaySeconds (or fail, with FailLoads). A shown ad is the house ad: a
+// full-screen promotion of the game counting ShowSeconds down, displayed at once and hidden at the
+// end of the count, a rewarded one earning its reward first; its close button hides it at once,
+// without a reward. A shown banner is a strip along the bottom edge.
 class DesktopAdMediationSdk final : public IAdMediationSdk {
 public:
     explicit DesktopAdMediationSdk(const std::filesystem::path& directory) : _log(directory, "ads") {}
@@ -46,13 +49,22 @@ public:
     void DestroyBanner(const std::string& adUnitId) override;
     void ShowMediationDebugger() override;
 
+    const HouseAdView& View() const { return _view; }
+
 private:
     void Load(AdSdkFormat format, const std::string& adUnitId);
     void Show(AdSdkFormat format, const std::string& adUnitId, const std::string& placement);
+    // Ends the running show once: hidden, after the reward when `earned` and it is rewarded.
+    void FinishShow(int show, AdSdkFormat format, const std::string& adUnitId, const AdSdkInfo& info, bool earned);
     void Call(const char* operation, const std::string& adUnitId = {});
 
     SdkCallLog _log;
     IAdMediationSdkListener* _listener = nullptr;
+    HouseAdView _view;
+    Color _bannerBackground{1, 1, 1, 1};
+    int _shows = 0;
+    // The show on screen, 0 for none.
+    int _runningShow = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
