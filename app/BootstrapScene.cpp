@@ -12,6 +12,8 @@
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 #include "Scripts/MainMenu/MainMenuScene.h"
+#include "Scripts/Tutorial/Content/TutorialTemplates.h"
+#include "Scripts/Tutorial/Core/TutorialInstallers.h"
 
 #include "core/Core/App/Localization/LocaleSelector.h"
 #include "core/Core/BaseApp.h"
@@ -89,6 +91,7 @@ void RegisterBootstrapTemplates(AssetCatalog& catalog) {
     RegisterCorePanelTemplates(catalog);
     LoadingScreen::RegisterTemplate(catalog);
     CoreGameScene::RegisterTemplates(catalog);
+    RegisterTutorialTemplates(catalog);
 }
 
 void RegisterBootstrapScene(SceneManager& scenes) {
@@ -106,6 +109,7 @@ void RegisterBootstrapScene(SceneManager& scenes) {
         context.Installers().push_back(&panels);
         context.Installers().push_back(&installers.AddComponent<BootstrapInstaller>());
         context.Installers().push_back(&BootstrapConfigs());
+        context.Installers().push_back(&installers.AddComponent<TutorialProfileInstaller>());
         auto& core = installers.AddComponent<CoreInstaller>();
         core._systemCamera = &GameObject::Create("SystemCamera").AddComponent<Camera>();
         // It draws the UI only: stacked over a module's world camera it must not draw that world

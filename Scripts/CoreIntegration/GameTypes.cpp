@@ -11,6 +11,7 @@
 #include "Scripts/CoreIntegration/Configs/FeaturesConfig.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Tweens/TweenAnimationTypes.h"
+#include "Scripts/Tutorial/Core/TutorialTypes.h"
 #include "core/Core/Analytics/AnalyticsEventCatalogue.h"
 #include "engine/meta/Describe.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     std::call_once(once, [] {
         RegisterGameSoundTypes();
         DescribeTweenAnimationTypes();
+        DescribeTutorialTypes();
         Describe<PlayerProgressProfile>("PlayerProgressProfile")
             .Base<ProfileSection>()
             .Field("LastLevelCleared", &PlayerProgressProfile::LastLevelCleared)

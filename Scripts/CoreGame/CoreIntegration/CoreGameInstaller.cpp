@@ -8,6 +8,7 @@
 #include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreLevelBoard.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreLevelController.h"
+#include "Scripts/CoreGame/CoreIntegration/ILevelTutorialContext.h"
 #include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
 #include "Scripts/CoreGame/FigureControls/AudioTilesSoundPlayer.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
@@ -123,6 +124,8 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.Bind<LandPositionHighlightController>().FromInstance(board.preview);
     container.Bind<GameInputDisabler>().FromInstance(board.disabler);
     container.Bind<DragAndDropHandler>().FromInstance(board.drag);
+    container.Bind<CurrentFigureController>().To<IFigureLandController>().FromInstance(board.controller);
+    container.Bind<WorldToUIConverter>().FromInstance(board.converter);
 
     container.Bind<WorldToUIConverter>().FromInstance(board.converter);
     container.Bind<MonoPoolsManager>().FromInstance(board.pools);

@@ -3,6 +3,8 @@
 #include "Scripts/CoreGame/CoreIntegration/CoreGameInstaller.h"
 #include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
 #include "Scripts/CoreGame/Installers/CoreGameConfigsInstaller.h"
+#include "Scripts/CoreGame/CoreIntegration/OrderedTutorialsRegister.h"
+#include "Scripts/Tutorial/Core/TutorialInstallers.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "core/Core/UI/Kit/UiKit.h"
@@ -46,7 +48,12 @@ void Register(SceneManager& scenes, CoreGameContent& content) {
         installer._gameCoreCameraStateProvider = &cameraState;
         installer._screens = &screens;
         installer._hudRoot = &hud;
-        GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers({&configs, &installer});
+        auto& tutorialsObject = GameObject::Create("Tutorials");
+        auto& tutorialCommon = tutorialsObject.AddComponent<TutorialCommonInstaller>();
+        auto& tutorialCore = tutorialsObject.AddComponent<TutorialCoreInstaller>();
+        tutorialCore._tutorialsRegister = &tutorialsObject.AddComponent<OrderedTutorialsRegister>();
+        GameObject::Create("SceneContext").AddComponent<SceneContext>().SetInstallers(
+            {&configs, &installer, &tutorialCommon, &tutorialCore});
     });
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Scripts/CoreGame/CoreIntegration/ILevelTutorialContext.h"
 #include "Scripts/CoreGame/DragAndDrop/DragAndDropHandler.h"
 #include "Scripts/CoreGame/GameResources/ResourceCollector.h"
 #include "Scripts/CoreGame/Inputs/GameInputDisabler.h"
@@ -45,7 +46,7 @@ void CoreLevelController::Construct(
     const CoreModuleArguments& arguments, DragAndDropHandler& dragAndDropHandler,
     StackelBoardInitializer& boardInitializer, FieldProcessor& fieldProcessor, BoardStepsProvider& boardStepsProvider,
     GameInputDisabler& gameInputDisabler, IGridProcessing& gridProcessing, ResourceCollector& resourceCollector,
-    ILevelScreens& screens, CancellationToken& moduleEnd) {
+    ILevelScreens& screens, CancellationToken& moduleEnd, ILevelTutorialContext* tutorialContext) {
     _queueBounds = queueBounds;
     _gameToken = &gameToken;
     _gridArea = &gridArea;
@@ -68,6 +69,7 @@ void CoreLevelController::Construct(
     _resourceCollector = &resourceCollector;
     _screens = &screens;
     _cancellationToken = moduleEnd;
+    _tutorialContext = tutorialContext;
 }
 
 void CoreLevelController::Initialize() {
@@ -126,6 +128,7 @@ Task<> CoreLevelController::BeginGameCycle() {
     if (_cancellationToken.IsCancellationRequested()) co_return;
     if (_arguments->IsShowTutorialAfterLevelStart()) co_await _screens->ShowGoalPopup();
     if (_cancellationToken.IsCancellationRequested()) co_return;
+    if (_arguments->LevelIndexToStart() == 0 && _tutorialContext) _tutorialContext->Instantiate();
     _dragAndDropHandler->RunDragDetection();
 }
 

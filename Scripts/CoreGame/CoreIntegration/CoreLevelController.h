@@ -31,6 +31,7 @@ class GameInputDisabler;
 class IAnalyticsService;
 class IFigureQueueProvider;
 class IGridProcessing;
+class ILevelTutorialContext;
 class BoardStepsProvider;
 class LandPositionHighlightController;
 class PlayerProgressProfile;
@@ -83,7 +84,8 @@ public:
                    DragAndDropHandler& dragAndDropHandler, StackelBoardInitializer& boardInitializer,
                    FieldProcessor& fieldProcessor, BoardStepsProvider& boardStepsProvider,
                    GameInputDisabler& gameInputDisabler, IGridProcessing& gridProcessing,
-                   ResourceCollector& resourceCollector, ILevelScreens& screens, CancellationToken& moduleEnd);
+                   ResourceCollector& resourceCollector, ILevelScreens& screens, CancellationToken& moduleEnd,
+                   ILevelTutorialContext* tutorialContext = nullptr);
 
     // Builds the level and starts the game cycle. Throws when the level cannot be played: an index
     // outside the level list, or a queue that cannot be dealt.
@@ -134,6 +136,7 @@ private:
     ResourceCollector* _resourceCollector = nullptr;
     ILevelScreens* _screens = nullptr;
     CancellationToken _cancellationToken;
+    ILevelTutorialContext* _tutorialContext = nullptr;
 
     const LevelData* _level = nullptr;
     std::shared_ptr<const IReadOnlyReactiveProperty<bool>> _isLevelPassed;

@@ -41,7 +41,8 @@ void DragAndDropHandler::ForbidLand() {
 
 void DragAndDropHandler::ForceDrop() {
     _isForbiddenLanding = false;
-    _isForceEndDragging = true;
+    // Only a figure held now stops following; with none held the next drag follows as usual.
+    _isForceEndDragging = _isDraggingRx.Value();
 }
 
 void DragAndDropHandler::EndDrag() {

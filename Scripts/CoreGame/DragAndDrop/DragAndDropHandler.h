@@ -44,7 +44,7 @@ public:
     // From now on every release sends the figure back, until ForceDrop.
     void ForbidLand();
     // Landing allowed again; a held figure stops following and lands where it was last previewed
-    // (if it could land there) when released.
+    // (if it could land there) when released. With no figure held, the next drag is a plain one.
     void ForceDrop();
     void Dispose() override { _customUpdateDisposer.reset(); }
 

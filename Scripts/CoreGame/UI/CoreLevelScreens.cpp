@@ -23,6 +23,8 @@
 #include "core/Core/App/Localization/ILocalizer.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Wallet/IWallet.h"
+#include "Scripts/Tutorial/UI/TutorialObject.h"
+#include "core/Core/UI/Helpers/WorldToUIConverter.h"
 #include "core/Core/UI/Kit/UiKit.h"
 #include "core/Core/UI/Kit/UiKitSprites.h"
 #include "engine/app/Log.h"
@@ -84,6 +86,13 @@ void CoreLevelScreens::Initialize() {
     Button& pause = UiKit::SecondaryButton(pauseSlot, "II", Vec2(0, 0), Vec2(110, 110));
     pause.GetGameObject().SetName("PauseButton");
     _hudClicks.push_back(pause.OnClick().Subscribe([this] { ShowPausePopup(); }));
+    // Tutorials switch the pause button off and on by this id.
+    if (auto* tutorialObjects = c.TryResolve<TutorialObjectsRegister>()) {
+        auto& tutorialButton = pause.GetGameObject().AddComponent<TutorialHighlightableButtonObject>();
+        tutorialButton._tutorialObjectId = PauseButtonTutorialId;
+        tutorialButton._button = &pause;
+        tutorialButton.Construct(*tutorialObjects, c.TryResolve<WorldToUIConverter>());
+    }
     RectTransform& helpSlot = UiKit::Rect(top, "HelpSlot", Vec2(1.0f, 0.5f), Vec2(-130, 0), Vec2(110, 110));
     Button& help = UiKit::SecondaryButton(helpSlot, "?", Vec2(0, 0), Vec2(110, 110));
     help.GetGameObject().SetName("HintChainHelpButton");

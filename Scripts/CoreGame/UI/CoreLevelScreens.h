@@ -48,6 +48,9 @@ class CoreLevelScreens final : public Component,
 public:
     LANDRIX_INTERFACES(ILevelScreens, IResourceHintsParent, IInitializable, IBeginable);
 
+    // The tutorial object id of the pause button.
+    static constexpr const char* PauseButtonTutorialId = "PauseButton";
+
     // Set by the scene: the HUD's full-screen rectangle.
     RectTransform* _root = nullptr;
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Core/UI/Loaders/PanelOptions.h"
+#include "engine/assets/CatalogRef.h"
+#include "engine/di/MonoInstaller.h"
+
+namespace landrix {
+
+class OrderedTutorialsRegister;
+
+// What every module that runs tutorials binds: the registers, its iterator, the tutorial screen's
+// loader and what hides that screen when the module ends.
+class TutorialCommonInstaller final : public MonoInstaller {
+public:
+    static constexpr const char* TutorialScreenKey = "Tutorial/TutorialScreen";
+
+    PanelParentType _tutorialScreenRoot = PanelParentType::Overlay;
+    CatalogRef _tutorialScreen{TutorialScreenKey};
+
+    void InstallBindings(Container& container) override;
+};
+
+// The level's own: the figure hints, the pause the steps hold, the scene's ordered tutorials, the
+// first level's tutorial context and the debug menu's tutorial section.
+class TutorialCoreInstaller final : public MonoInstaller {
+public:
+    OrderedTutorialsRegister* _tutorialsRegister = nullptr;
+
+    void InstallBindings(Container& container) override;
+};
+
+// The progress of every tutorial, in the application's root container.
+class TutorialProfileInstaller final : public MonoInstaller {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace landrix
