@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Scripts/CoreIntegration/Saving/ProfilesMediator.h"
+#include "core/Core/App/Profile/PlayedTimeProvider.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 
 namespace landrix {
-
-class PlayedTimeProvider;
-class ProfilesMediator;
 
 // One step of a tutorial. Its run (DoAndWaitProtectedAsync) holds the tutorial until it is done;
 // its completion (OnCompletedTutorial) follows the run and is replayed for every saved step when

@@ -73,8 +73,9 @@ public:
     static constexpr int Width = 540;
     static constexpr int Height = 960;
 
-    explicit FirstLevelWorld(StepsCompletedProfile& progress, int levelIndex = 0)
-        : progress(progress), arguments(levelIndex, false) {
+    // Without the tutorial context the level plays as any other, for tests of single steps.
+    explicit FirstLevelWorld(StepsCompletedProfile& progress, bool withTutorialContext = true)
+        : progress(progress), arguments(0, false) {
         Screen::SetResolution(Width, Height);
         RegisterTutorialTemplates(catalog);
         std::vector<std::string> errors;
@@ -109,7 +110,6 @@ public:
         PlaceBoardCamera(*camera, board->size);
         moduleEnd = lifetime.Token();
         Bind();
-        common.LevelsPassedCount.SetValue(levelIndex);
         screens->Initialize();
         tutorialContext = &static_cast<LevelTutorialContext&>(container.Resolve<ILevelTutorialContext>());
         bounds = QueueBounds{board->TrayCenter(), board->TraySize()};
@@ -117,7 +117,7 @@ public:
                              common, playerProgress, content.Levels, content.UIGameCore,
                              container.Resolve<GameConditionsController>(), arguments, board->drag, board->initializer,
                              board->field, board->steps, board->disabler, board->gridProcessing, board->collector,
-                             *screens, moduleEnd, tutorialContext);
+                             *screens, moduleEnd, withTutorialContext ? tutorialContext : nullptr);
     }
     FirstLevelWorld(const FirstLevelWorld&) = delete;
     FirstLevelWorld& operator=(const FirstLevelWorld&) = delete;
