@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Scripts/CoreIntegration/GameTypes.h"
-#include "Scripts/Tutorial/Content/TutorialTemplates.h"
 #include "app/BootstrapScene.h"
 #include "audio_sdl/SdlMixerAudioOutput.h"
 #include "core/Core/CoreTypes.h"

@@ -20,6 +20,11 @@
 #include "Scripts/MainMenu/Map/LevelArea.h"
 #include "Scripts/MainMenu/Map/MapView.h"
 #include "Scripts/MainMenu/UI/LevelStartPopup.h"
+#include "Scripts/Tutorial/Core/LevelTutorialContext.h"
+#include "Scripts/Tutorial/Core/TutorialsIterator.h"
+#include "Scripts/Tutorial/Steps/WaitForFigureCorrectPositionTutorialStep.h"
+#include "Scripts/Tutorial/UI/TutorialScreen.h"
+#include "Scripts/Tutorial/UI/TutorialVignette.h"
 #include "app/GameRun.h"
 #include "core/Core/UI/Loaders/IPanelLoader.h"
 #include "core/Core/App/Profile/CommonProfile.h"
@@ -88,6 +93,43 @@ std::string WinLevelByFinger(testing::GameRun& game, int level) {
     return "the level did not end";
 }
 
+// Follows the first level's tutorial with the finger: the square dragged onto the cells it marks,
+// then a tap once the windmill has taken that land. Empty when the tutorial ended; else what went
+// wrong.
+std::string FollowFirstLevelTutorial(testing::GameRun& game) {
+    Container* module = game.Module(CoreGameScene::Name);
+    if (!module) return "no level is loaded";
+    auto& screenLoader = module->Resolve<IPanelLoaderT<TutorialScreen>>();
+    auto& tutorials = module->Resolve<TutorialsIterator>();
+    auto& context = module->Resolve<LevelTutorialContext>();
+    auto& queue = module->Resolve<IFigureQueueProvider>();
+    const Camera& camera = *module->Resolve<ICameraStateProvider>().WorldCamera();
+    const DragAndDropConfig dragConfig;
+    const simulation::BoardPointer finger{camera, module->Resolve<StackelGridArea>(), dragConfig};
+    const auto pointing = [&] {
+        TutorialScreen* screen = screenLoader.Panel();
+        return screen && screenLoader.State().Value() == PanelLoaderState::Showing &&
+               screen->_pointerRoot->ActiveInHierarchy();
+    };
+    if (!game.RunUntil(pointing, 600)) return "the tutorial's hand did not show";
+    Figure* square = nullptr;
+    for (Figure* figure : queue.ActiveQueueFigures())
+        if (figure->IsDraggable()) square = figure;
+    if (!square || !context.Instance()) return "the hand points at no figure";
+    Vec3 target = context.Instance()->GetComponentInChildren<WaitForFigureCorrectPositionTutorialStep>()->TargetPosition() -
+                  dragConfig.FingerOffset;
+    target.y = 0.0f;
+    game.Drag(finger.ScreenOf(square->Position()), finger.ScreenOf(target), 20, 30);
+    // The vignette on the windmill, with the message that explains it.
+    const auto explained = [&] {
+        TutorialScreen& screen = *screenLoader.Panel();
+        return screen._vignette->GetGameObject().ActiveInHierarchy() && screen._messageRoot->ActiveInHierarchy();
+    };
+    if (!game.RunUntil(explained, 600)) return "the square's landing was not explained";
+    game.Tap(Vec2(270, 480));
+    return game.RunUntil([&] { return !tutorials.IsTutorialPlaying().Value(); }, 600) ? "" : "the tutorial did not end";
+}
+
 // The menu's controller once its map is laid out, else null.
 MainMenuModuleController* ShownMap(testing::GameRun& game) {
     Container* module = game.Module(MainMenuScene::Name);
@@ -131,6 +173,7 @@ TEST(GameFlowTest, TheFirstLevelIsWonWithTheFingerThenTheMapHasTheNextLevelCurre
     {
         testing::GameRun game(data.Path());
         ASSERT_TRUE(game.RunUntil([&] { return game.Logs().Contains("landrix: level 0 began"); }, StartUpFrames));
+        ASSERT_EQ(FollowFirstLevelTutorial(game), "");
         ASSERT_EQ(WinLevelByFinger(game, 0), "");
         ASSERT_TRUE(game.RunUntil([&] { return ShownMap(game) != nullptr; }, 600)) << "the map did not follow the win";
         EXPECT_EQ(ShownMap(game)->LastActiveLevelIndex(), 1);

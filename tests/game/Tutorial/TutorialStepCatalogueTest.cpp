@@ -54,7 +54,7 @@ struct StepCase {
     // The tutorial screen is loaded and shown before the run.
     bool screenShown = true;
     // What a cancelled run leaves.
-    std::function<void(World&)> afterCancel;
+    std::function<void(World&)> afterCancel = {};
 };
 
 template <class TStep>

@@ -22,6 +22,11 @@
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
+#include "Scripts/Tutorial/Core/StepsCompletedProfile.h"
+#include "core/Core/UI/Kit/UiKit.h"
+#include "core/Core/Monetization/Advertisement/IAdsMediator.h"
+#include "core/Core/UI/Loaders/PanelHelper.h"
+#include "tests/core/Core/UI/PanelTestSupport.h"
 #include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/BaseApp.h"
@@ -75,8 +80,19 @@ struct ApplicationServices final : Installer {
         container.Bind<PlayerProgressProfile>().FromInstance(progress);
         container.Bind<AudioService>().AsSingle();
         container.Bind<LevelSeed>().FromInstance(seed);
+        container.Bind<StepsCompletedProfile>().FromInstance(tutorials);
+        container.Bind<PanelHelper>().AsSingle();
+        container.Bind<testing::ScriptedNavigationStack>().To<IPlatformNavigationStack>().FromInstance(navigation);
+        container.Bind<RectTransform>().FromInstance(*gamePopupsRoot).WithId(BaseApp::GAME_POPUPS_ROOT_ID);
+        container.Bind<RectTransform>().FromInstance(*systemPopupsRoot).WithId(BaseApp::SYSTEM_POPUPS_ROOT_ID);
+        container.Bind<RectTransform>().FromInstance(*overlayRoot).WithId(BaseApp::OVERLAY_POPUPS_ROOT_ID);
     }
     LevelSeed seed;
+    StepsCompletedProfile tutorials;
+    testing::ScriptedNavigationStack navigation;
+    RectTransform* gamePopupsRoot = nullptr;
+    RectTransform* systemPopupsRoot = nullptr;
+    RectTransform* overlayRoot = nullptr;
     Camera* systemCamera = nullptr;
     InstantLoadingScreen loading;
     RecordingWallet wallet;
@@ -112,6 +128,9 @@ protected:
         systemCanvas.AddComponent<RectTransform>();
         systemCanvas.AddComponent<Canvas>();
         InputUtility::SetUiGraphicRaycaster(&systemCanvas.AddComponent<GraphicRaycaster>());
+        services.gamePopupsRoot = &UiKit::Stretch(systemCanvas.GetTransform(), "GamePopupsRoot");
+        services.systemPopupsRoot = &UiKit::Stretch(systemCanvas.GetTransform(), "SystemPopupsRoot");
+        services.overlayRoot = &UiKit::Stretch(systemCanvas.GetTransform(), "SystemOverlay");
         app = &GameObject::Create("App").AddComponent<PlayingApp>();
         auto& context = GameObject::Create("SceneContext").AddComponent<SceneContext>();
         context.SetInstallers({&services});
@@ -304,14 +323,16 @@ void PressDebugButton(Container& module, const std::string& entry, const std::st
     ADD_FAILURE() << "the level binds no debug row " << entry;
 }
 
-TEST_F(LevelModuleTest, TheLevelsDebugRowsAreTheQueueThenTheLevelUnfoldedAtWeightFive) {
+TEST_F(LevelModuleTest, TheLevelsDebugRowsAreTheQueueThenTheLevelUnfoldedAtWeightFiveBesideTheTutorials) {
     ASSERT_TRUE(Start(1));
     std::vector<std::string> names;
     for (const auto* entry : module->ResolveAll<IDebugEntry>()) {
         names.push_back(entry->Name());
-        EXPECT_FALSE(entry->Foldable());
-        EXPECT_EQ(entry->SortingWeight(), 5.0f);
+        const bool tutorials = entry->Name() == "TutorialCheats";
+        EXPECT_EQ(entry->Foldable(), tutorials) << entry->Name();
+        EXPECT_EQ(entry->SortingWeight(), tutorials ? 1.1f : 5.0f) << entry->Name();
     }
+    std::erase(names, "TutorialCheats");
     EXPECT_EQ(names, (std::vector<std::string>{"QueueCheats", "LevelCheats"}));
 }
 
