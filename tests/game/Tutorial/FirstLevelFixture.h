@@ -37,6 +37,7 @@
 #include "core/Core/Monetization/Advertisement/IAdsMediator.h"
 #include "core/Core/System/IPlatformNavigationStack.h"
 #include "core/Core/UI/Kit/UiKit.h"
+#include "core/Core/UI/Loaders/IPanelLoader.h"
 #include "core/Core/UI/Loaders/PanelHelper.h"
 #include "core/Utilities/Engine/InputUtility.h"
 #include "engine/assets/AssetCatalog.h"
