@@ -21,6 +21,8 @@
 #include "Scripts/CoreGame/CoreIntegration/OrderedTutorialsRegister.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
+#include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
+#include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/Tutorial/Content/TutorialTemplates.h"
@@ -206,6 +208,8 @@ public:
     ScriptedModuleHistory history;
     FakeAdsMediator ads;
     GrantedFreeReviveSpot freeSpot;
+    CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
+    AssetHandle<Prefab> receiptRow;
     CommonProfile common;
     PlayerProgressProfile playerProgress;
     CancellationTokenSource lifetime;
@@ -262,6 +266,11 @@ private:
         c.Bind<ICollectedResourceProvider>().FromInstance(board->collector);
         c.Bind<IFreeReviveSpot>().FromInstance(freeSpot);
         c.Bind<GameInputDisabler>().FromInstance(board->disabler);
+        c.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
+        ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
+        receiptRow = catalog.LoadAsset<Prefab>(ReceiptWidgetView::TemplateKey);
+        c.Bind<ReceiptWidgetView::Factory>().FromInstance(
+            std::make_unique<ReceiptWidgetView::Factory>(content.UIGameCore, *receiptRow.Result()));
         c.Bind<StackelGridArea>().FromInstance(board->grid);
         c.Bind<FigureQueue>().To<IFigureQueueProvider>().FromInstance(board->queue);
         c.Bind<DragAndDropHandler>().FromInstance(board->drag);
