@@ -125,7 +125,6 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.Bind<GameInputDisabler>().FromInstance(board.disabler);
     container.Bind<DragAndDropHandler>().FromInstance(board.drag);
     container.Bind<CurrentFigureController>().To<IFigureLandController>().FromInstance(board.controller);
-    container.Bind<WorldToUIConverter>().FromInstance(board.converter);
 
     container.Bind<WorldToUIConverter>().FromInstance(board.converter);
     container.Bind<MonoPoolsManager>().FromInstance(board.pools);

@@ -23,6 +23,8 @@
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/Tutorial/Content/TutorialTemplates.h"
@@ -32,6 +34,7 @@
 #include "Scripts/Tutorial/Core/TutorialsIterator.h"
 #include "Scripts/Tutorial/UI/TutorialObjectsRegister.h"
 #include "Scripts/Tutorial/UI/TutorialScreen.h"
+#include "core/Core/App/Audio/AudioService.h"
 #include "core/Core/App/Conditions/GameConditionsController.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/BaseApp.h"
@@ -210,6 +213,8 @@ public:
     GrantedFreeReviveSpot freeSpot;
     CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
     AssetHandle<Prefab> receiptRow;
+    ResourceWidgetsFlyAnimationManagerConfig flyConfig;
+    ResourceWidgetsAnimationController goalAnimations;
     CommonProfile common;
     PlayerProgressProfile playerProgress;
     CancellationTokenSource lifetime;
@@ -267,6 +272,8 @@ private:
         c.Bind<IFreeReviveSpot>().FromInstance(freeSpot);
         c.Bind<GameInputDisabler>().FromInstance(board->disabler);
         c.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
+        goalAnimations.Construct(flyConfig, board->converter, board->pools, nullptr);
+        c.Bind<ResourceWidgetsAnimationController>().FromInstance(goalAnimations);
         ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
         receiptRow = catalog.LoadAsset<Prefab>(ReceiptWidgetView::TemplateKey);
         c.Bind<ReceiptWidgetView::Factory>().FromInstance(
