@@ -5,10 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/reactive/Observables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
@@ -84,11 +86,19 @@ void HouseAdView::ShowFullscreen(bool rewarded, int secondsLeft, std::function<v
     close.SetSizeDelta(Vec2(0, 0.14f * static_cast<float>(Screen::Width())));
     close.GetGameObject().AddComponent<Image>().SetColor(CloseFill);
     Label(close, "X", Vec2(0, 0), Vec2(1, 1), "<b>X</b>", 4 * unit, Light);
-    Button& button = close.GetGameObject().AddComponent<Button>();
-    _closeClick = button.OnClick().Subscribe([onClose = std::move(onClose)] {
-        if (onClose) onClose();
+    _close = Ref<RectTransform>(close);
+    _closeClick = Observables::EveryUpdate().Subscribe([this, onClose = std::move(onClose)](int) {
+        const Input* input = Input::TryMain();
+        RectTransform* button = _close.Get();
+        if (!input || !button) return;
+        for (const Touch& touch : input->Touches()) {
+            if (touch.phase != TouchPhase::Ended ||
+                !RectTransformUtility::RectangleContainsScreenPoint(*button, touch.position, nullptr))
+                continue;
+            if (onClose) onClose();
+            return;
+        }
     });
-    _close = Ref<Button>(button);
     _fullscreen = Ref<GameObject>(root);
 }
 
@@ -101,7 +111,7 @@ void HouseAdView::HideFullscreen() {
     if (GameObject* root = _fullscreen.Get()) Object::Destroy(root);
     _fullscreen = Ref<GameObject>();
     _countdown = Ref<Text>();
-    _close = Ref<Button>();
+    _close = Ref<RectTransform>();
 }
 
 void HouseAdView::ShowBanner(Color background, float heightPixels) {

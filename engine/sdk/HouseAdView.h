@@ -8,8 +8,8 @@
 
 namespace landrix {
 
-class Button;
 class GameObject;
+class RectTransform;
 class Text;
 
 // What the desktop's ad stand-in puts on the screen: a full-screen promotion of the game with the
@@ -24,14 +24,14 @@ public:
     HouseAdView& operator=(const HouseAdView&) = delete;
     ~HouseAdView();
 
-    // Covers the screen; a tap on close calls `onClose`.
+    // Covers the screen; a tap on close calls `onClose`. The close button reads the fingers itself,
+    // as the platform's own ad would, so it works while the game's event system is locked.
     void ShowFullscreen(bool rewarded, int secondsLeft, std::function<void()> onClose);
     void SetSecondsLeft(int secondsLeft);
     void HideFullscreen();
     bool IsFullscreenShown() const { return static_cast<bool>(_fullscreen); }
     // The full-screen ad's parts, null while it is not shown.
     Text* Countdown() const { return _countdown.Get(); }
-    Button* CloseButton() const { return _close.Get(); }
 
     // A strip of `heightPixels` at the bottom edge in the banner's background colour.
     void ShowBanner(Color background, float heightPixels);
@@ -41,7 +41,7 @@ public:
 private:
     Ref<GameObject> _fullscreen;
     Ref<Text> _countdown;
-    Ref<Button> _close;
+    Ref<RectTransform> _close;
     Subscription _closeClick;
     Ref<GameObject> _banner;
 };

@@ -8,8 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/ManualLoop.h"
 #include "support/TempDir.h"
@@ -49,14 +50,21 @@ protected:
     }
 
     Text* Countdown() const { return sdk.View().Countdown(); }
+    // A finger lifted on the close square (anchored at 89 % across and 90 % up the screen).
     void TapClose() {
-        PointerEventData tap;
-        sdk.View().CloseButton()->OnPointerClick(tap);
+        const Vec2 close(0.89f * static_cast<float>(Screen::Width()), 0.90f * static_cast<float>(Screen::Height()) - 20.0f);
+        script.Press(0, close);
+        loop.Frame();
+        script.Release(0, close);
+        loop.Frame();
     }
 
     testing::ManualLoop loop{0.25};
     SceneManager scenes{loop.loop};
     Scene scene = scenes.CreateScene("Main");
+    Input input{loop.loop};
+    ScriptedInput script;
+    Subscription source = input.AddSource(script);
     testing::TempDir directory;
     RecordingListener listener;
     DesktopAdMediationSdk sdk{directory.Path()};
@@ -85,8 +93,14 @@ TEST_F(DesktopAdMediationSdkTest, TheCloseButtonHidesTheAdAtOnceWithoutAReward) 
         else
             sdk.ShowInterstitial("inter-unit", "");
         loop.Frame();
+        const Vec2 middle(0.5f * static_cast<float>(Screen::Width()), 0.5f * static_cast<float>(Screen::Height()));
+        script.Press(0, middle);
+        loop.Frame();
+        script.Release(0, middle);
+        loop.Frame();
+        EXPECT_TRUE(sdk.View().IsFullscreenShown()) << "a tap beside the close button does not close";
         TapClose();
-        EXPECT_FALSE(sdk.View().IsFullscreenShown());
+        EXPECT_FALSE(sdk.View().IsFullscreenShown()) << "closed with the game's event system out of play";
         loop.Frames(20);
         const std::string kind = rewarded ? "Rewarded" : "Inter";
         EXPECT_EQ(listener.calls, (std::vector<std::string>{"Displayed " + kind, "Hidden " + kind}))
