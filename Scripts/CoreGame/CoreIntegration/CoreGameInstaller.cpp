@@ -18,6 +18,7 @@
 #include "Scripts/CoreIntegration/Conditions/GameConditionFactory.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/CurrencyWidgetsManager.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
 #include "core/Core/Analytics/IAnalyticsService.h"
@@ -26,7 +27,7 @@
 #include "core/Core/App/Conditions/GameConditionsController.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "core/Core/App/Localization/ILocalizer.h"
-#include "core/Core/App/Wallet/IWallet.h"
+#include "core/Core/App/Wallet/Wallet.h"
 #include "core/Core/Extensions/ContainerExtensions.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
@@ -130,6 +131,7 @@ void CoreGameInstaller::InstallBindings(Container& container) {
     container.Bind<MonoPoolsManager>().FromInstance(board.pools);
     BoundOrLocal<ResourceWidgetsFlyAnimationManagerConfig>(container);
     container.BindInterfacesAndSelfTo<ResourceWidgetsAnimationController>().AsSingle();
+    container.BindInterfacesAndSelfTo<CurrencyWidgetsManager>().AsSingle();
 
     container.BindInterfacesAndSelfTo<GameConditionsController>().AsCached();
     container.Bind<GameConditionFactory>().To<BaseConditionsFactory>().AsSingle();

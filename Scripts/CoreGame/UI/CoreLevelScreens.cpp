@@ -18,6 +18,9 @@
 #include "Scripts/CoreIntegration/Localization/LocalizeString.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/CurrencyWidget.h"
+#include "Scripts/CoreIntegration/Widgets/CurrencyWidgetsManager.h"
+#include "Scripts/CoreIntegration/Tweens/PunchScaleAnimation.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
 #include "Scripts/CoreIntegration/Utility/PauseUtility.h"
 #include "core/Core/App/Localization/ILocalizer.h"
@@ -51,6 +54,15 @@ std::shared_ptr<const Sprite> ResourceIcon(const CoreGameContent& content, Resou
     return ResourceIconSprite(view.Icon);
 }
 
+std::shared_ptr<BaseTweenAnimation> CounterPunch(float punch) {
+    auto animation = std::make_shared<PunchScaleAnimation>();
+    animation->_duration = 0.4f;
+    animation->_scalePunch = Vec3(punch, punch, 0.0f);
+    animation->_vibrato = 6;
+    animation->_elasticity = 0.5f;
+    return animation;
+}
+
 }  // namespace
 
 void CoreLevelScreens::Construct(Container& container) {
@@ -81,7 +93,18 @@ void CoreLevelScreens::Initialize() {
     turns._localizationString = "core.turns";
     turns._counterText = &turnsText;
     turns.Initialize(*_localizer, c.Resolve<ITurnsLeftCountProvider>());
-    _moneyText = &UiKit::Counter(top, UiKitSprites::Coin(), "", Vec2(0.5f, 0.5f), Vec2(60, 0), Vec2(300, 96));
+    Text& moneyText = UiKit::Counter(top, nullptr, "", Vec2(0.5f, 0.5f), Vec2(60, 0), Vec2(300, 96));
+    Transform& moneyPill = *moneyText.GetTransform().Parent();
+    auto& money = moneyPill.GetGameObject().AddComponent<CurrencyWidget>();
+    money._icon = moneyPill.Find("Icon")->GetGameObject().GetComponent<Image>();
+    money._valueText = moneyText;
+    _commonWidgetsSettings.AnimateWidget = true;
+    _commonWidgetsSettings.FlyToWidget = true;
+    _commonWidgetsSettings.WidgetAddAnimation = CounterPunch(0.25f);
+    _commonWidgetsSettings.WidgetRemoveAnimation = CounterPunch(-0.15f);
+    money.Construct(*_currencies, c.Resolve<CurrencyWidgetsManager>());
+    money.Initialize(ConsumableCurrencyType::Money, _commonWidgetsSettings);
+    _moneyWidget = money;
     RectTransform& pauseSlot = UiKit::Rect(top, "PauseSlot", Vec2(1.0f, 0.5f), Vec2(-10, 0), Vec2(110, 110));
     Button& pause = UiKit::SecondaryButton(pauseSlot, "II", Vec2(0, 0), Vec2(110, 110));
     pause.GetGameObject().SetName("PauseButton");
@@ -118,7 +141,6 @@ void CoreLevelScreens::Initialize() {
     }
     goalPanel.Construct(*_collected, _content->ResourcesViews, c.Resolve<ResourceWidgetsAnimationController>());
     goalPanel.Initialize(_level->Goal);
-    RefreshHud();
     _hudShowing = true;
 }
 
@@ -128,17 +150,10 @@ void CoreLevelScreens::Begin() {
 }
 
 void CoreLevelScreens::OnDestroy() {
+    if (CurrencyWidget* money = _moneyWidget.Get()) money->Dispose();
     _screenClicks.clear();
     if (auto revive = std::move(_reviveResult)) revive->TrySetResult(RevivePopupResult::None);
     if (auto goal = std::move(_goalClosed)) goal->TrySetResult();
-}
-
-void CoreLevelScreens::Update() {
-    if (_hudShowing) RefreshHud();
-}
-
-void CoreLevelScreens::RefreshHud() {
-    _moneyText->SetText(std::to_string(_wallet->GetBalance(ToString(ConsumableCurrencyType::Money))));
 }
 
 Transform* CoreLevelScreens::ComboHintsContainer() const {

@@ -8,6 +8,7 @@
 #include "Scripts/CoreGame/CoreIntegration/ILevelScreens.h"
 #include "Scripts/CoreGame/LandPositionHighlight/IResourceHintsParent.h"
 #include "Scripts/CoreGame/UI/ReviveScreenModel.h"
+#include "Scripts/CoreIntegration/Widgets/ResourceWidgetSettings.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/di/ClassDeclaration.h"
 #include "core/Core/Modules/IBeginable.h"
@@ -21,6 +22,7 @@ namespace landrix {
 class Button;
 class CommonProfile;
 class CurrenciesViewsConfig;
+class CurrencyWidget;
 class Container;
 class CoreGameToken;
 class GameObject;
@@ -69,6 +71,7 @@ public:
 
     // For screenshots and tests: the screen showing over the HUD, null when none.
     GameObject* OpenScreen() const { return _screen.Get(); }
+    CurrencyWidget* MoneyWidget() const { return _moneyWidget.Get(); }
     Button* FindButton(const std::string& name) const;
 
     void ShowPausePopup();
@@ -78,7 +81,6 @@ public:
     static constexpr const char* GoalPopupName = "TutorialAfterLevelStartPopup";
 
 protected:
-    void Update() override;
     // A popup open when the level goes answers its opener (a revive with None), so no flow waits
     // for ever.
     void OnDestroy() override;
@@ -86,7 +88,6 @@ protected:
 private:
     RectTransform& OpenFrame(const std::string& name, const std::string& title, float height);
     void CloseScreen();
-    void RefreshHud();
     void ShowRewards(RectTransform& frame, const std::vector<struct Reward>& rewards);
     // One goal item per goal resource, marked reached or missed.
     void ShowGoalResults(RectTransform& frame);
@@ -105,7 +106,9 @@ private:
     const CurrenciesViewsConfig* _currencies = nullptr;
 
     bool _hudShowing = false;
-    Text* _moneyText = nullptr;
+    // The money counter punches as its balance changes.
+    ResourceWidgetSettings _commonWidgetsSettings;
+    Ref<CurrencyWidget> _moneyWidget;
     RectTransform* _hintsContainer = nullptr;
     Ref<GameObject> _screen;
     std::vector<Subscription> _screenClicks;

@@ -50,8 +50,11 @@
 #include "support/KeyLocalizer.h"
 #include "support/ManualLoop.h"
 #include "support/RecordingAnalytics.h"
-#include "support/RecordingWallet.h"
 #include "support/ScopedScreen.h"
+#include "tests/core/Core/App/Wallet/WalletRig.h"
+#include "Scripts/CoreIntegration/Widgets/CurrencyWidget.h"
+#include "core/Core/UI/Kit/UiKitSprites.h"
+#include "core/Utilities/Extensions/StringExtension.h"
 
 namespace landrix::testing {
 namespace {
@@ -73,7 +76,7 @@ struct ApplicationServices final : Installer {
         container.Bind<Camera>().FromInstance(*systemCamera).WithId(BaseApp::SYSTEM_CAMERA_ID);
         container.BindInterfacesAndSelfTo<ModuleHistory>().AsSingle();
         container.Bind<InstantLoadingScreen>().To<ILoadingScreen>().FromInstance(loading);
-        container.Bind<RecordingWallet>().To<IWallet>().FromInstance(wallet);
+        container.Bind<Wallet>().To<IWallet, Wallet>().FromInstance(wallet.wallet);
         container.Bind<RecordingAnalytics>().To<IAnalyticsService>().FromInstance(analytics);
         container.Bind<KeyLocalizer>().To<ILocalizer>().FromInstance(localizer);
         container.Bind<CommonProfile>().FromInstance(common);
@@ -95,7 +98,7 @@ struct ApplicationServices final : Installer {
     RectTransform* overlayRoot = nullptr;
     Camera* systemCamera = nullptr;
     InstantLoadingScreen loading;
-    RecordingWallet wallet;
+    WalletRig wallet;
     RecordingAnalytics analytics;
     KeyLocalizer localizer;
     CommonProfile common;
@@ -287,8 +290,9 @@ TEST_P(LevelModulePlaythroughTest, TheSearchPlayerWinsTheLevelPlayedAsAModule) {
     for (const auto& reward : content->Levels.Levels[static_cast<std::size_t>(level)].Rewards) {
         if (reward.Count <= 0) continue;
         bool paid = false;
-        for (const auto& addition : services.wallet.Additions) {
-            paid |= addition.Currency == ToString(reward.CurrencyType) && addition.Value == reward.Count;
+        const std::string payment = std::string(ToString(reward.CurrencyType)) + "+" + std::to_string(reward.Count);
+        for (const auto& batch : services.wallet.batches) {
+            paid |= batch.starts_with(payment + "=") && batch.ends_with("<- Level win//");
         }
         EXPECT_TRUE(paid) << "the win pays " << ToString(reward.CurrencyType);
     }
@@ -372,6 +376,37 @@ TEST_F(LevelModuleTest, TheLevelRowWinsOrLosesAtOnceWhateverTheBoard) {
         }
         EXPECT_EQ(ends, std::vector<std::string>{std::string(c.endResult) + " / " + c.endReason});
     }
+}
+
+TEST_F(LevelModuleTest, TheHudsMoneyCounterFollowsTheWalletAndPunchesToWhatTheWinPays) {
+    services.wallet.wallet.Add("Money", 40, SourceData("test", "setup"));
+    ASSERT_TRUE(Start(2));
+    auto& screens = module->Resolve<CoreLevelScreens>();
+    CurrencyWidget* money = screens.MoneyWidget();
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->ValueText()->GetText(), "40") << "the balance shows at once";
+    EXPECT_EQ(money->Icon(), UiKitSprites::Coin());
+    ASSERT_TRUE(FramesUntil([&] { return module->Resolve<GameInputDisabler>().IsInputEnabledRx().Value(); }, 600));
+
+    PressDebugButton(*module, "LevelCheats", "Win level");
+    ASSERT_TRUE(FramesUntil([&] { return screens.OpenScreen() != nullptr; }, 600));
+    const int balance = services.wallet.Balance("Money");
+    ASSERT_GT(balance, 40) << "level 2 pays money";
+    EXPECT_EQ(money->ValueText()->GetText(), "40") << "the count changes during the counter's punch";
+    float widest = 1.0f;
+    const std::string paid = StringExtension::ToStringAsFormattedView(balance, false);
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            widest = std::max(widest, money->GetTransform().LocalScale().x);
+            return money->ValueText()->GetText() == paid;
+        },
+        60));
+    EXPECT_GT(widest, 1.05f) << "the counter punches out";
+    loop.Frames(60);
+    EXPECT_NEAR(money->GetTransform().LocalScale().x, 1.0f, 1e-4f) << "and settles back";
+
+    services.wallet.wallet.Add("Crystals", 5, SourceData("test", "elsewhere"));
+    EXPECT_EQ(money->ValueText()->GetText(), paid) << "other currencies leave it alone";
 }
 
 TEST_F(LevelModuleTest, TheQueueRowDealsTheNextSetInPlaceOfTheTray) {

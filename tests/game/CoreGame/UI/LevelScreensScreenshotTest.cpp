@@ -14,6 +14,7 @@
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
+#include "Scripts/CoreIntegration/Widgets/CurrencyWidgetsManager.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsAnimationController.h"
 #include "core/Core/App/Audio/AudioService.h"
 #include "Scripts/CoreIntegration/Widgets/ResourceWidgetsFlyAnimationManagerConfig.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "support/sdl/ScreenshotTest.h"
+#include "tests/core/Core/App/Wallet/WalletRig.h"
 #include "tests/game/CoreGame/CoreIntegration/LevelControllerFixture.h"
 
 namespace landrix::testing {
@@ -57,7 +59,7 @@ protected:
         screens = &world.hud->GetGameObject().AddComponent<CoreLevelScreens>();
         screens->_root = &root;
         bindings.Bind<CoreGameToken>().FromInstance(world.token);
-        bindings.Bind<IWallet>().FromInstance(world.wallet);
+        bindings.Bind<Wallet>().To<IWallet, Wallet>().FromInstance(walletRig.wallet);
         bindings.Bind<ILocalizer>().FromInstance(world.localizer);
         bindings.Bind<CommonProfile>().FromInstance(world.common);
         bindings.Bind<PlayerProgressProfile>().FromInstance(world.progress);
@@ -69,6 +71,9 @@ protected:
         bindings.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
         goalAnimations.Construct(flyConfig, world.board->converter, world.board->pools, nullptr);
         bindings.Bind<ResourceWidgetsAnimationController>().FromInstance(goalAnimations);
+        currencyWidgets.Construct(walletRig.wallet, goalAnimations);
+        currencyWidgets.Initialize();
+        bindings.Bind<CurrencyWidgetsManager>().FromInstance(currencyWidgets);
         ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
         rowTemplate = catalog.LoadAsset<Prefab>(ReceiptWidgetView::TemplateKey);
         bindings.Bind<ReceiptWidgetView::Factory>().FromInstance(
@@ -84,7 +89,10 @@ protected:
         screens->Initialize();
         world.loop.Frames(30);
     }
-    ~LevelScreensScreenshotTest() override { IGlyphSource::SetCurrent(nullptr); }
+    ~LevelScreensScreenshotTest() override {
+        currencyWidgets.Dispose();
+        IGlyphSource::SetCurrent(nullptr);
+    }
 
     std::shared_ptr<Texture> Shoot() {
         world.board->view.Sync();
@@ -109,7 +117,7 @@ protected:
         level.RevivePriceCurrencyType = ConsumableCurrencyType::Money;
         level.RevivePriceCurrencyAmount = 50;
         world.progress.FreeReviveAttemptsLeft = 1;
-        world.wallet.Balances["Money"] = balance;
+        walletRig.wallet.Add("Money", balance, SourceData("test", "setup"));
         return screens->ShowRevivePopup();
     }
     // Green well over red and blue: a plain box's top, the kit's primary fill.
@@ -121,6 +129,9 @@ protected:
 
     ScreenshotWindow window{Width, Height};
     TtfGlyphSource glyphs{ShippedFont("DejaVuSans.ttf"), ShippedFont("DejaVuSans-Bold.ttf")};
+    // Before the world: the HUD's money counter leaves the manager when the world's objects go.
+    WalletRig walletRig;
+    CurrencyWidgetsManager currencyWidgets;
     LevelControllerWorld world{Spec()};
     Container bindings;
     SwitchableFreeReviveSpot freeSpot;
@@ -166,7 +177,7 @@ TEST_F(LevelScreensScreenshotTest, TheWinScreenShowsItsRewardAndPaysIt) {
     const auto image = Shoot();
     ExpectGolden(*image, "level_win_screen");
 
-    ASSERT_EQ(world.wallet.Additions.size(), 1u);
+    EXPECT_EQ(walletRig.batches, std::vector<std::string>{"Money+20=20 <- Level win//"});
     ASSERT_NE(screens->FindButton("MainMenuButton"), nullptr);
     // The continue button's green fill, centred near the frame's bottom.
     const auto [buttonX, buttonY] = Pixel(540.0f, 960.0f - 380.0f + 90.0f + 75.0f);
