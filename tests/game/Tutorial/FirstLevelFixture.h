@@ -20,6 +20,7 @@
 #include "Scripts/CoreGame/CoreIntegration/GameCoreCameraStateProvider.h"
 #include "Scripts/CoreGame/CoreIntegration/OrderedTutorialsRegister.h"
 #include "Scripts/CoreGame/UI/CoreLevelScreens.h"
+#include "Scripts/CoreIntegration/Widgets/CurrencyWidgetsManager.h"
 #include "Scripts/CoreGame/UI/IFreeReviveSpot.h"
 #include "Scripts/CoreGame/UI/ReceiptWidgetView.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
@@ -64,6 +65,7 @@
 #include "support/ManualLoop.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingWallet.h"
+#include "tests/core/Core/App/Wallet/WalletRig.h"
 #include "support/ScriptedModuleHistory.h"
 #include "tests/core/Core/UI/PanelTestSupport.h"
 
@@ -130,6 +132,7 @@ public:
     ~FirstLevelWorld() {
         lifetime.Cancel();
         controller.Dispose();
+        currencyWidgets.Dispose();
         InputUtility::SetUiGraphicRaycaster(nullptr);
         Screen::Reset();
     }
@@ -192,6 +195,10 @@ public:
         Release(to);
     }
 
+    // The HUD's money counter reads a real wallet; the level pays into the recording one. Before
+    // the scenes: the counter leaves the manager when the level's objects go.
+    WalletRig hudWallet;
+    CurrencyWidgetsManager currencyWidgets;
     ManualLoop loop{1.0 / 60.0};
     SceneManager scenes{loop.loop};
     Scene scene = scenes.CreateScene("CoreGame");
@@ -274,6 +281,9 @@ private:
         c.Bind<CurrenciesViewsConfig>().FromInstance(currencies);
         goalAnimations.Construct(flyConfig, board->converter, board->pools, nullptr);
         c.Bind<ResourceWidgetsAnimationController>().FromInstance(goalAnimations);
+        currencyWidgets.Construct(hudWallet.wallet, goalAnimations);
+        currencyWidgets.Initialize();
+        c.Bind<CurrencyWidgetsManager>().FromInstance(currencyWidgets);
         ReceiptWidgetView::RegisterTemplate(catalog, ReceiptWidgetView::TemplateKey);
         receiptRow = catalog.LoadAsset<Prefab>(ReceiptWidgetView::TemplateKey);
         c.Bind<ReceiptWidgetView::Factory>().FromInstance(
