@@ -17,6 +17,7 @@
 #include "Scripts/MainMenu/Map/IslandMapTemplate.h"
 #include "Scripts/MainMenu/Map/MapContentReader.h"
 #include "Scripts/MainMenu/UI/MainMenuPanelTemplates.h"
+#include "Scripts/Tutorial/Core/TutorialInstallers.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/Container.h"
@@ -107,9 +108,10 @@ void Register(SceneManager& scenes, CoreGameContent& content) {
         auto& panels = installers.AddComponent<MainMenuPanelsInstaller>();
         panels._mainMenuScreen = CatalogRef(MainMenuPanelTemplates::MainMenuScreenKey);
         panels._levelStartPopup = CatalogRef(MainMenuPanelTemplates::LevelStartPopupKey);
+        auto& tutorials = installers.AddComponent<TutorialCommonInstaller>();
         GameObject::Create("SceneContext")
             .AddComponent<SceneContext>()
-            .SetInstallers({contentInstaller.get(), &assets->configs, &menu, &cameraInstaller, &panels});
+            .SetInstallers({contentInstaller.get(), &assets->configs, &menu, &cameraInstaller, &panels, &tutorials});
     });
 }
 

@@ -114,7 +114,7 @@ void CoreLevelScreens::Initialize() {
         auto& tutorialButton = pause.GetGameObject().AddComponent<TutorialHighlightableButtonObject>();
         tutorialButton._tutorialObjectId = PauseButtonTutorialId;
         tutorialButton._button = &pause;
-        tutorialButton.Construct(*tutorialObjects, c.TryResolve<WorldToUIConverter>());
+        tutorialButton.Construct(tutorialObjects, c.TryResolve<WorldToUIConverter>());
     }
     RectTransform& helpSlot = UiKit::Rect(top, "HelpSlot", Vec2(1.0f, 0.5f), Vec2(-130, 0), Vec2(110, 110));
     Button& help = UiKit::SecondaryButton(helpSlot, "?", Vec2(0, 0), Vec2(110, 110));

@@ -7,6 +7,7 @@
 #include "Scripts/MainMenu/Camera/CameraLookZone.h"
 #include "Scripts/MainMenu/Camera/LookAtCamera.h"
 #include "Scripts/MainMenu/Gestures/DragGestureDetector.h"
+#include "Scripts/Tutorial/Content/MapTutorial.h"
 #include "Scripts/MainMenu/Gestures/IDragGestureListener.h"
 #include "core/Core/App/Profile/CommonProfile.h"
 #include "Scripts/MainMenu/Map/CompletionSparkles.h"
@@ -241,7 +242,7 @@ void Area(Transform& parent, std::size_t index, const MapContent& map, MapView& 
 }
 
 // The screen-wide layer under every screen: taps go to the markers, drags to the gestures.
-void InputLayer(GameObject& root, MapView& view) {
+DragGestureDetector& InputLayer(GameObject& root, MapView& view) {
     GameObject& layer = GameObject::Create("MapInput", &root.GetTransform());
     layer.AddComponent<RectTransform>();
     auto& canvas = layer.AddComponent<Canvas>();
@@ -252,7 +253,7 @@ void InputLayer(GameObject& root, MapView& view) {
     auto& surface = layer.AddComponent<Image>();
     surface.SetColor(Color(0, 0, 0, 0));
     view._throwerPointerClickHandlerByRaycast = &layer.AddComponent<ThrowIPointerClickHandlerByRaycastFromCamera>();
-    AddInjectedComponent<DragGestureDetector>(layer);
+    return AddInjectedComponent<DragGestureDetector>(layer);
 }
 
 }  // namespace
@@ -277,7 +278,8 @@ std::shared_ptr<const Prefab> Make(const MapContent& content) {
         connect._lineRenderer = &line;
         connect._mapView = &view;
 
-        InputLayer(root, view);
+        DragGestureDetector& gestures = InputLayer(root, view);
+        MapTutorial::Build(root, view, gestures);
     });
 }
 

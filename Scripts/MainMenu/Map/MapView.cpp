@@ -6,6 +6,7 @@
 #include "Scripts/MainMenu/Camera/ICameraStateProvider.h"
 #include "Scripts/MainMenu/Map/LevelArea.h"
 #include "Scripts/MainMenu/Map/ThrowIPointerClickHandlerByRaycastFromCamera.h"
+#include "Scripts/Tutorial/Core/LinearTutorial.h"
 #include "engine/di/Container.h"
 #include "engine/di/GameObjectInjection.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +37,7 @@ MapView& MapView::Factory::Create(const Prefab& mapTemplate) {
     }
     // It may sit outside the map's own objects.
     if (auto* thrower = map->_throwerPointerClickHandlerByRaycast.Get()) _diContainer->Inject(*thrower);
+    if (map->_linearTutorial) map->_linearTutorial->RegisterTutorial();
     return *map;
 }
 

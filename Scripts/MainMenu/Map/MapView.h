@@ -16,11 +16,15 @@ class ThrowIPointerClickHandlerByRaycastFromCamera;
 
 // The island map the menu shows: one marker per level in level order, the zone the camera may
 // look at and the click forwarder that turns taps on the screen into taps on markers.
+class LinearTutorial;
+
 class MapView final : public Component {
 public:
     Ref<CameraLookZone> _lookZone;
     Ref<ThrowIPointerClickHandlerByRaycastFromCamera> _throwerPointerClickHandlerByRaycast;
     std::vector<Ref<LevelArea>> _levels;
+    // The map's tutorial, registered when the map is made.
+    LinearTutorial* _linearTutorial = nullptr;
 
     CameraLookZone& LookZone() const;
     // The markers; index = level index.

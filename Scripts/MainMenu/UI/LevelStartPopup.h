@@ -29,6 +29,8 @@ enum class LevelStartPopupResult : std::int32_t { Start = 0, Close = 1 };
 class LevelStartPopup final : public PopupWithArgs<int, LevelStartPopupResult> {
 public:
     using Result = LevelStartPopupResult;
+    // The tutorial object id of the play button.
+    static constexpr const char* PlayButtonTutorialId = "LevelStartPlayButton";
 
     // --- content ---------------------------------------------------------------------------------
     Button* _playButton = nullptr;

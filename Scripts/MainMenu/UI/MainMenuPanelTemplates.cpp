@@ -5,6 +5,7 @@
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
 #include "Scripts/MainMenu/UI/ItemSlot.h"
 #include "Scripts/MainMenu/UI/LevelStartPopup.h"
+#include "Scripts/Tutorial/UI/TutorialObject.h"
 #include "Scripts/MainMenu/UI/MainMenuScreen.h"
 #include "Scripts/MainMenu/UI/Navigation/MapNavigationTab.h"
 #include "Scripts/MainMenu/UI/Navigation/NavigationView.h"
@@ -123,6 +124,9 @@ void BuildLevelStartPopup(GameObject& root) {
     Button& play = UiKit::PrimaryButton(frame, "", Vec2(0, 110));
     play.GetGameObject().SetName("PlayButton");
     popup._playButton = &play;
+    auto& tutorialPlay = AddInjectedComponent<TutorialHighlightableButtonObject>(play.GetGameObject());
+    tutorialPlay._tutorialObjectId = LevelStartPopup::PlayButtonTutorialId;
+    tutorialPlay._button = &play;
     popup._playButtonText = UiKit::ButtonLabel(play);
     Button& close = UiKit::CloseButton(frame);
     popup.SetCloseButtons({Ref<Button>(close)});

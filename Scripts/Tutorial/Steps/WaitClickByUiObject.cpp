@@ -15,26 +15,46 @@ ITutorialClickArea* WaitClickByUiObject::ClickArea() const {
     return area;
 }
 
+void WaitClickByUiObject::PointAtObject(TutorialScreen& screen, ITutorialClickArea& area) const {
+    screen.ShowUiPointerWithClickLimitations(area.GetPointerScreenPosition(), area.GetScreenClickArea(),
+                                             area.IsReversePointerScaleByX());
+}
+
+Task<> WaitClickByUiObject::KeepPointingAtObject(CancellationToken token) {
+    while (true) {
+        auto frame = NextFrame(token);
+        co_await frame;
+        ITutorialClickArea* area = ClickArea();
+        TutorialScreen* screen = Screen();
+        if (!area || !screen) co_return;
+        PointAtObject(*screen, *area);
+    }
+}
+
 Task<> WaitClickByUiObject::DoAndWaitProtectedAsync(CancellationToken cancellationToken) {
     ITutorialClickArea* area = ClickArea();
     if (!area) co_return;
     const bool showPointer = _isShowPointer;
     IPanelLoaderT<TutorialScreen>* loader = _tutorialScreenLoader;
+    CancellationTokenSource pointing =
+        CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, GetCancellationTokenOnDestroy()});
     if (showPointer) {
         auto frame = NextFrame(cancellationToken);
         co_await frame;
         if (TutorialScreen* screen = loader ? loader->Panel() : nullptr) {
-            screen->ShowUiPointerWithClickLimitations(area->GetPointerScreenPosition(), area->GetScreenClickArea(),
-                                                      area->IsReversePointerScaleByX());
+            PointAtObject(*screen, *area);
+            KeepPointingAtObject(pointing.Token()).Forget();
         }
     }
     try {
         auto click = area->WaitForClick(cancellationToken);
         co_await click;
     } catch (const OperationCanceled&) {
+        pointing.Cancel();
         if (TutorialScreen* screen = showPointer && loader ? loader->Panel() : nullptr) screen->HideUiPointer();
         throw;
     }
+    pointing.Cancel();
     if (TutorialScreen* screen = showPointer && loader ? loader->Panel() : nullptr) screen->HideUiPointer();
 }
 

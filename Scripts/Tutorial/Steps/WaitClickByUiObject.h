@@ -16,8 +16,9 @@ class Camera;
 class ITutorialClickArea;
 
 // Holds the tutorial until a marked interface object is clicked, optionally pointing the hand at
-// it and limiting presses to it. An id "none", or one no click area carries, ends the step at
-// once. The hand goes when the step ends, cancelled too, so the press limit never outlives it.
+// it and limiting presses to it. The hand and the press limit stay on the object while it moves
+// (a popup scaling in). An id "none", or one no click area carries, ends the step at once. The hand
+// goes when the step ends, cancelled too, so the press limit never outlives it.
 class WaitClickByUiObject : public BaseTutorialStep {
 public:
     // --- content --------------------------------------------------------------------------------
@@ -40,6 +41,11 @@ protected:
     TutorialScreen* Screen() const { return _tutorialScreenLoader ? _tutorialScreenLoader->Panel() : nullptr; }
 
 private:
+    // Points at the object, as it stands now.
+    void PointAtObject(TutorialScreen& screen, ITutorialClickArea& area) const;
+    // Points again every frame, until the token ends it or the object or the screen goes.
+    Task<> KeepPointingAtObject(CancellationToken token);
+
     TutorialObjectsRegister* _tutorialObjectsRegister = nullptr;
     IPanelLoaderT<TutorialScreen>* _tutorialScreenLoader = nullptr;
 };

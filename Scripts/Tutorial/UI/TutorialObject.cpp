@@ -24,10 +24,11 @@ Vec3 PointerScreenPosition(const Transform& pointer, Vec3 offset, const WorldToU
     return pointer.Position() + offset * scale;
 }
 
-void TutorialObject::Construct(TutorialObjectsRegister& tutorialObjectsRegister) {
-    _tutorialUIObjectsRegister = &tutorialObjectsRegister;
-    _registerLifetime = tutorialObjectsRegister.Lifetime();
-    tutorialObjectsRegister.Register(*this);
+void TutorialObject::Construct(TutorialObjectsRegister* tutorialObjectsRegister) {
+    _tutorialUIObjectsRegister = tutorialObjectsRegister;
+    if (!tutorialObjectsRegister) return;
+    _registerLifetime = tutorialObjectsRegister->Lifetime();
+    tutorialObjectsRegister->Register(*this);
 }
 
 void TutorialObject::OnDestroy() {

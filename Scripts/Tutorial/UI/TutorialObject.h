@@ -5,6 +5,7 @@
 
 #include "Scripts/Tutorial/UI/ITutorialClickArea.h"
 #include "Scripts/Tutorial/UI/TutorialObjectsRegister.h"
+#include "core/Core/UI/Helpers/WorldToUIConverter.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +14,6 @@ namespace landrix {
 class Button;
 class RectTransform;
 class Transform;
-class WorldToUIConverter;
 
 // Marks an interface object a tutorial finds by id; it is in the module's register from its
 // injection until it is destroyed.
@@ -22,7 +22,8 @@ public:
     // --- content --------------------------------------------------------------------------------
     std::string _tutorialObjectId = TutorialObjectsRegister::NONE_TUTORIAL_OBJECT_ID;
 
-    void Construct(TutorialObjectsRegister& tutorialObjectsRegister);
+    // A module without tutorials has no register: the object is then in none.
+    void Construct(TutorialObjectsRegister* tutorialObjectsRegister);
 
     std::string Id() const override { return _tutorialObjectId; }
     const std::string& Name() const override { return Component::Name(); }
@@ -59,7 +60,7 @@ public:
     Vec3 _pointerOffset;
     bool _isReversePointerScaleByX = false;
 
-    void Construct(TutorialObjectsRegister& tutorialObjectsRegister, WorldToUIConverter* worldToUIConverter) {
+    void Construct(TutorialObjectsRegister* tutorialObjectsRegister, WorldToUIConverter* worldToUIConverter) {
         TutorialObject::Construct(tutorialObjectsRegister);
         _worldToUIConverter = worldToUIConverter;
     }

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Tutorial/Content/MapTutorial.h"
+#include "Scripts/Tutorial/Content/TutorialTemplates.h"
+#include "Scripts/Tutorial/Core/StepsCompletedProfile.h"
 #include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
 #include "Scripts/CoreIntegration/Profile/PlayerProgressProfile.h"
 #include "Scripts/CoreIntegration/Widgets/CurrenciesViewsConfig.h"
@@ -84,6 +87,11 @@ public:
         content = CoreGameContentReader::Load(catalog, errors);
         EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
         MainMenuScene::Register(scenes, content);
+        RegisterTutorialTemplates(catalog);
+        // The map's tutorial counts as played, unless a test forgets it.
+        tutorials.SaveIdAndCompletedStepsLocale[MapTutorial::SaveId] = 1000;
+        tutorials.TutorialsStartTime[MapTutorial::SaveId] = 0;
+        tutorials.CompletedTutorials.insert(MapTutorial::SaveId);
 
         scenes.CreateScene("Bootstrap");
         GameObject::Create("EventSystem").AddComponent<EventSystem>();
@@ -163,6 +171,7 @@ public:
 
     CommonProfile common;
     PlayerProgressProfile progress;
+    StepsCompletedProfile tutorials;
     CurrenciesViewsConfig currencies = CurrenciesViewsConfig::Shipped();
     ScopedScreen screen;
     ManualLoop loop{1.0 / 60.0};
@@ -198,6 +207,7 @@ private:
             container.Bind<CommonProfile>().FromInstance(world.common);
             container.Bind<PlayerProgressProfile>().FromInstance(world.progress);
             container.Bind<CurrenciesViewsConfig>().FromInstance(world.currencies);
+            container.Bind<StepsCompletedProfile>().FromInstance(world.tutorials);
         }
         MenuModuleWorld& world;
     };

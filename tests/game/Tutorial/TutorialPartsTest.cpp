@@ -66,12 +66,12 @@ TEST_F(TutorialPartsTest, TheRegisterReportsScriptErrorsAndKeepsTheFirstOfTwoObj
     TutorialObjectsRegister objects;
     auto& first = GameObject::Create("First").AddComponent<TutorialButtonObject>();
     first._tutorialObjectId = "Play";
-    first.Construct(objects);
+    first.Construct(&objects);
     auto& second = GameObject::Create("Second").AddComponent<TutorialButtonObject>();
     second._tutorialObjectId = "Play";
-    second.Construct(objects);
+    second.Construct(&objects);
     auto& unnamed = GameObject::Create("Unnamed").AddComponent<TutorialButtonObject>();
-    unnamed.Construct(objects);
+    unnamed.Construct(&objects);
     EXPECT_TRUE(log.Contains(LogType::Error, "TutorialObjectsRegister cannot register Second with id Play, cause its id is duplicate!"));
     EXPECT_TRUE(log.Contains(LogType::Error, "TutorialObjectsRegister cannot register Unnamed with id none, cause its id is none!"));
 
@@ -101,7 +101,7 @@ TEST_F(TutorialPartsTest, ThePointerOfAnObjectIsOffsetInCanvasUnitsScaled) {
     object.GetTransform().SetPosition(Vec3(10, 20, 0));
     object._tutorialObjectId = "Target";
     object._pointerOffset = Vec3(0, 50, 0);
-    object.Construct(objects, nullptr);
+    object.Construct(&objects, nullptr);
     EXPECT_EQ(object.GetPointerScreenPosition(), Vec3(10, 70, 0));
 }
 
