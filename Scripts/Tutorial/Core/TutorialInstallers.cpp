@@ -5,11 +5,13 @@
 #include "Scripts/CoreGame/DragAndDrop/DragAndDropHandler.h"
 #include "Scripts/CoreGame/StackelQueue/IFigureQueueProvider.h"
 #include "Scripts/Tutorial/Core/LevelTutorialContext.h"
+#include "Scripts/Tutorial/Core/LinearTutorial.h"
 #include "Scripts/Tutorial/Core/StepsCompletedProfile.h"
 #include "Scripts/Tutorial/Core/TutorialCheats.h"
 #include "Scripts/Tutorial/Core/TutorialContextDisposer.h"
 #include "Scripts/Tutorial/Core/TutorialLinearIdCheckerRegister.h"
 #include "Scripts/Tutorial/Core/TutorialPauseDisposable.h"
+#include "Scripts/Tutorial/Core/TutorialStepsAnalyticEventIdCheckerRegister.h"
 #include "Scripts/Tutorial/Core/TutorialsIterator.h"
 #include "Scripts/Tutorial/Hints/TutorialFigureDragHintController.h"
 #include "Scripts/Tutorial/Hints/TutorialFigureSelectHintController.h"
@@ -18,13 +20,16 @@
 #include "core/Core/Extensions/ContainerExtensions.h"
 #include "core/Core/Extensions/CoreExtensions.h"
 #include "core/Core/UI/Helpers/WorldToUIConverter.h"
+#include "engine/app/Log.h"
 #include "engine/di/Container.h"
+#include "engine/di/GameObjectInjection.h"
 
 namespace landrix {
 
 void TutorialCommonInstaller::InstallBindings(Container& container) {
     container.Bind<TutorialObjectsRegister>().AsSingle();
     container.Bind<TutorialLinearIdCheckerRegister>().AsSingle();
+    container.Bind<TutorialStepsAnalyticEventIdCheckerRegister>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialsIterator>().AsSingle();
     CoreExtensions::BindPanel<TutorialScreen>(container, _tutorialScreen, _tutorialScreenRoot, PanelOptions::AsyncLoad);
     container.BindInterfacesAndSelfTo<TutorialContextDisposer>().AsSingle().NonLazy();
@@ -44,6 +49,18 @@ void TutorialCoreInstaller::InstallBindings(Container& container) {
 
 void TutorialProfileInstaller::InstallBindings(Container& container) {
     CoreExtensions::BindProfileSection<StepsCompletedProfile>(container);
+}
+
+void UiTutorialInstaller::InstallBindings(Container& container) { _container = &container; }
+
+void UiTutorialInstaller::Start() {
+    if (!_linearTutorial) return;
+    Container* parent = _container ? _container->Parent() : nullptr;
+    if (!parent) {
+        Log::Error("UiTutorialInstaller has no parent container to inject '" + _linearTutorial->Name() + "' from", this);
+        return;
+    }
+    InjectGameObject(*parent, _linearTutorial->GetGameObject());
 }
 
 }  // namespace landrix

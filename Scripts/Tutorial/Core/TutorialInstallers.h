@@ -6,6 +6,7 @@
 
 namespace landrix {
 
+class LinearTutorial;
 class OrderedTutorialsRegister;
 
 // What every module that runs tutorials binds: the registers, its iterator, the tutorial screen's
@@ -33,6 +34,22 @@ public:
 class TutorialProfileInstaller final : public MonoInstaller {
 public:
     void InstallBindings(Container& container) override;
+};
+
+// For a tutorial that lives inside a panel: the panel's own container does not know the module's
+// services, so once started this injects the tutorial object and its descendants from the
+// container above. It binds nothing.
+class UiTutorialInstaller final : public MonoInstaller {
+public:
+    LinearTutorial* _linearTutorial = nullptr;
+
+    void InstallBindings(Container& container) override;
+
+protected:
+    void Start() override;
+
+private:
+    Container* _container = nullptr;
 };
 
 }  // namespace landrix
