@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
-#include "engine/assets/AssetCatalog.h"
 #include "simulation/LevelRun.h"
+#include "support/ShippedGameContent.h"
 
 namespace landrix {
 namespace {
@@ -34,12 +33,7 @@ std::ostream& operator<<(std::ostream& out, const PlaythroughCase& c) {
 
 class LevelPlaythroughTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        AssetCatalog catalog({LANDRIX_TEST_ASSETS_DIR});
-        std::vector<std::string> errors;
-        content = std::make_unique<CoreGameContent>(CoreGameContentReader::Load(catalog, errors));
-        ASSERT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
-    }
+    static void SetUpTestSuite() { content = testing::LoadShippedGameContent(); }
     static void TearDownTestSuite() { content.reset(); }
 
     static inline std::unique_ptr<CoreGameContent> content;

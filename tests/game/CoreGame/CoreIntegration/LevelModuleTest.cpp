@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "Scripts/CoreGame/Configs/CoreGameContentReader.h"
 #include "Scripts/CoreGame/CoreIntegration/BoardRandomSources.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreGameScene.h"
 #include "Scripts/CoreGame/CoreIntegration/CoreGameToken.h"
@@ -48,6 +47,7 @@
 #include "engine/ui/Image.h"
 #include "simulation/SearchPlayer.h"
 #include "support/KeyLocalizer.h"
+#include "support/ShippedGameContent.h"
 #include "support/ManualLoop.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ScopedScreen.h"
@@ -115,12 +115,7 @@ struct PlayResult {
 
 class LevelModuleTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        AssetCatalog catalog({LANDRIX_TEST_ASSETS_DIR});
-        std::vector<std::string> errors;
-        content = std::make_unique<CoreGameContent>(CoreGameContentReader::Load(catalog, errors));
-        ASSERT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
-    }
+    static void SetUpTestSuite() { content = testing::LoadShippedGameContent(); }
     static void TearDownTestSuite() { content.reset(); }
 
     LevelModuleTest() {
